@@ -1,0 +1,8 @@
+#include "platform/classlib/Exception.h"
+
+#include <utility>
+
+Exception::Exception(ShortString message)
+    : message_(std::move(message)), address_(__builtin_return_address(0))
+{
+}
