@@ -180,10 +180,9 @@ TEST_F(Connection, FloodWhileNobodyReadsLosesNothing)
 {
     connection.OpenPort();
     const std::string sent = Flood(100000);
-    std::thread flooding([&] { modem.Send(sent); });
+    std::jthread flooding([&] { modem.Send(sent); });
     std::this_thread::sleep_for(300ms);
     const std::string received = ReadAll(connection, sent.size());
-    flooding.join();
     ASSERT_EQ(received.size(), sent.size());
     EXPECT_TRUE(received == sent);
 }
@@ -192,9 +191,8 @@ TEST_F(Connection, ClearInputDropsWhatHasArrived)
 {
     connection.OpenPort();
     modem.Send("NOISE\r\n");
-    while (!connection.HasInput()) {
-    }
-    std::this_thread::sleep_for(50ms);
+    std::this_thread::sleep_for(100ms);
+    ASSERT_TRUE(connection.HasInput());
     connection.ClearInput();
     EXPECT_FALSE(connection.HasInput());
     modem.Send("OK\r");

@@ -61,14 +61,13 @@ TEST_F(ConnectionOnPseudoTerminal, SilenceTimesOutAndDropsThePartialLine)
 TEST_F(ConnectionOnPseudoTerminal, SlowLineDoesNotTimeOut)
 {
     connection.OpenPort();
-    std::thread slowModem([this] {
+    std::jthread slowModem([this] {
         for (const char c : std::string("SLOWLY\r")) {
             std::this_thread::sleep_for(std::chrono::milliseconds(TimeoutMs / 4));
             modem.Send(std::string(1, c));
         }
     });
     EXPECT_EQ(connection.ReadLine(), "SLOWLY");
-    slowModem.join();
 }
 
 } // namespace

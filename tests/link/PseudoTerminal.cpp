@@ -9,6 +9,8 @@
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 [[noreturn]] void Fail(const char* what)
 {
     throw std::runtime_error(std::string(what) + " failed: errno " + std::to_string(errno));
@@ -18,7 +20,8 @@ namespace {
 
 PseudoTerminal::PseudoTerminal()
 {
-    master_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    // Non-blocking, so that a test whose program stops reading fails instead of hanging.
+    master_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
     if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) {
         Fail("posix_openpt");
     }
@@ -39,23 +42,25 @@ void PseudoTerminal::ServeAs(unsigned comNumber) const
     setenv(("COM" + std::to_string(comNumber)).c_str(), slavePath_.c_str(), 1);
 }
 
-void PseudoTerminal::Send(std::string_view bytes) const
+bool PseudoTerminal::Send(std::string_view bytes, std::chrono::milliseconds wait) const
 {
-    while (!bytes.empty()) {
+    const auto deadline = Clock::now() + wait;
+    while (!bytes.empty() && Clock::now() < deadline) {
         const ssize_t written = write(master_, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
+        if (written > 0) {
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+        } else if (errno == EAGAIN) {
+            pollfd watched{master_, POLLOUT, 0};
+            poll(&watched, 1, 10);
+        } else if (errno != EINTR) {
             Fail("write to master");
         }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
     }
+    return bytes.empty();
 }
 
 std::string PseudoTerminal::Receive(std::size_t count, std::chrono::milliseconds wait) const
 {
-    using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + wait;
     std::string received;
     while (received.size() < count && Clock::now() < deadline) {

@@ -18,8 +18,9 @@ public:
 
     void ServeAs(unsigned comNumber) const;
 
-    // Writes every byte, waiting while the slave side's input is full.
-    void Send(std::string_view bytes) const;
+    // Writes every byte, waiting while the slave side's input is full; false when the
+    // program has not taken them all within the wait.
+    bool Send(std::string_view bytes, std::chrono::milliseconds wait = std::chrono::seconds(10)) const;
     // What the program sent, until count bytes have come or the wait is over.
     std::string Receive(std::size_t count, std::chrono::milliseconds wait = std::chrono::seconds(5)) const;
     // Everything the program sends within the wait.

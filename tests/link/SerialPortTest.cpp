@@ -149,9 +149,8 @@ TEST_F(SerialPort, ClosedHandleFailsEverywhereAndIsNeverGivenAgain)
 TEST_F(SerialPort, ReopensAtOnceWhileACallRunsOnTheOldHandle)
 {
     std::atomic<HFILE> current{0};
-    std::atomic<bool> stop{false};
-    std::thread poller([&] {
-        while (!stop) {
+    std::jthread poller([&current](std::stop_token stop) {
+        while (!stop.stop_requested()) {
             QueryQueue(current.load(), ASYNC_GETINQUECOUNT);
         }
     });
@@ -162,8 +161,6 @@ TEST_F(SerialPort, ReopensAtOnceWhileACallRunsOnTheOldHandle)
         std::this_thread::sleep_for(3ms);
         ASSERT_EQ(DosClose(handle), NO_ERROR);
     }
-    stop = true;
-    poller.join();
 }
 
 TEST_F(SerialPort, QueuesCountWhatWaitsAgainstTheNominalSize)
