@@ -5,7 +5,6 @@
 // The control program's basic types. Handles are numbers the layer hands out, not file
 // descriptors.
 using ULONG = std::uint32_t;
-using USHORT = std::uint16_t;
 using HFILE = std::uint32_t;
 using APIRET = std::uint32_t;
 

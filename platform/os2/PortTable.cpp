@@ -12,10 +12,12 @@ struct Table {
     std::map<HFILE, std::shared_ptr<SerialDevice>> ports;
 };
 
+// Never destroyed: a port thread still running while the process exits must not meet a
+// table already taken apart.
 Table& OpenPorts()
 {
-    static Table table;
-    return table;
+    static Table* const table = new Table;
+    return *table;
 }
 
 } // namespace

@@ -6,10 +6,11 @@
 
 namespace {
 
+// Never destroyed, for threads that still run while the process exits.
 std::mutex& ProcessCriticalSection()
 {
-    static std::mutex section;
-    return section;
+    static std::mutex* const section = new std::mutex;
+    return *section;
 }
 
 } // namespace
