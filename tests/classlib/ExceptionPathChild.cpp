@@ -2,7 +2,8 @@
 // through the class library's start-up, message loop and program-wide report. It answers
 // every box itself (argv[1] lists the answers for the "Critical Error" boxes, e.g. "NY") and
 // prints what it sees, so that a test can run it as a child process and judge its output
-// and exit code. With "modal" as argv[2] the raising handler runs inside a modal form.
+// and exit code. With "modal" as argv[2] the raising handler runs inside a modal form; with
+// "unbuildable" the main form cannot be built.
 
 #include "platform/classlib/forms/Controls.h"
 #include "platform/classlib/forms/StartUp.h"
@@ -61,6 +62,17 @@ public:
     int ticks = 0;
 };
 
+// A main form whose description names a class that nobody registered.
+class TBrokenForm : public TForm {
+    Q_OBJECT
+
+public:
+    explicit TBrokenForm(TComponent* AOwner) : TForm(AOwner)
+    {
+        ReadForm("object BrokenForm: TBrokenForm\n  object Grid1: TStringGrid\n  end\nend\n", "broken form");
+    }
+};
+
 std::string answers;
 
 void AnswerBoxes()
@@ -92,15 +104,22 @@ int main(int argc, char** argv)
 {
     StartWindowedProgram(argc, argv);
     answers = argc > 1 ? argv[1] : "";
-    TRaisingForm::raiseInModal = argc > 2 && std::string(argv[2]) == "modal";
+    const std::string mode = argc > 2 ? argv[2] : "";
+    TRaisingForm::raiseInModal = mode == "modal";
     QTimer answering;
     QObject::connect(&answering, &QTimer::timeout, &AnswerBoxes);
     answering.start(5);
     try {
-        RegisterClasses({ClassOf<TRaisingForm>(), ClassOf<TTimer>()});
+        RegisterClasses({ClassOf<TRaisingForm>(), ClassOf<TBrokenForm>(), ClassOf<TTimer>()});
         new TApplication(nullptr);
-        TRaisingForm* mainForm = nullptr;
-        Application->CreateForm(mainForm);
+        if (mode == "unbuildable") {
+            TBrokenForm* mainForm = nullptr;
+            Application->CreateForm(mainForm);
+            std::printf("form variable %s\n", mainForm == nullptr ? "nil" : "set");
+        } else {
+            TRaisingForm* mainForm = nullptr;
+            Application->CreateForm(mainForm);
+        }
         Application->Run();
         std::printf("loop ended\n");
     } catch (...) {

@@ -61,4 +61,14 @@ TEST(ExceptionPath, YesLeavesANestedModalLoopToo)
     EXPECT_NE(run.output.find("halting"), std::string::npos);
 }
 
+TEST(ExceptionPath, AMainFormThatCannotBeBuiltIsReportedAndNoEndsTheProgramNormally)
+{
+    const ChildRun run = RunChild({"N", "unbuildable"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.output.find("box [Critical Error] broken form line 2: class TStringGrid is not registered at "),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("form variable nil\nloop ended\nhalting"), std::string::npos) << run.output;
+}
+
 } // namespace
