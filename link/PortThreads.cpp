@@ -1,0 +1,185 @@
+#include "link/PortThreads.h"
+
+#include "link/Unit5.h"
+#include "platform/classlib/Exception.h"
+#include "platform/os2/Scheduling.h"
+#include "platform/os2/SerialPort.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::uint16_t RingSize = 4096;
+constexpr std::uint8_t LF = 10;
+constexpr std::uint8_t CR = 13;
+constexpr ULONG IdleWriterSleep = 100;
+// The driver answers at once when the handle is closed or the device has hung up, and when
+// bytes wait that the full ring cannot take; without this pause the thread would spin.
+constexpr ULONG StalledPortPause = 10;
+
+struct QueueCount {
+    std::uint16_t count = 0;
+    std::uint16_t size = 0;
+};
+
+bool QueryQueue(HFILE handle, ULONG function, QueueCount& queue)
+{
+    std::uint8_t packet[4] = {};
+    if (DosDevIOCtl(handle, IOCTL_ASYNC, function, nullptr, 0, packet, sizeof packet) != NO_ERROR) {
+        return false;
+    }
+    queue.count = static_cast<std::uint16_t>(packet[0] | (packet[1] << 8));
+    queue.size = static_cast<std::uint16_t>(packet[2] | (packet[3] << 8));
+    return true;
+}
+
+} // namespace
+
+TcomportThread::TcomportThread(bool CreateSuspended) : TThread(CreateSuspended), Buffer(RingSize)
+{
+    AfterConstruction();
+}
+
+TcomportThread::~TcomportThread()
+{
+    StopAndWait();
+}
+
+std::uint8_t TcomportThread::ReadByte()
+{
+    return Buffer.Get();
+}
+
+bool TcomportThread::IsEmpty()
+{
+    return Buffer.IsEmpty();
+}
+
+void TcomportThread::ClearBuffer()
+{
+    Buffer.Clear();
+}
+
+ShortString TcomportThread::ReadLine()
+{
+    ShortString line;
+    TDateTime lastByte = Now();
+    for (;;) {
+        bool endOfLine = false;
+        if (!Buffer.IsEmpty()) {
+            lastByte = Now();
+            const std::uint8_t byte = Buffer.Get();
+            endOfLine = byte == CR;
+            if (byte != CR && byte != LF) {
+                line += static_cast<char>(byte);
+            }
+        }
+        if (Now() - lastByte >= ReplyTimeout) {
+            throw Exception("Timeout");
+        }
+        if (endOfLine) {
+            return line;
+        }
+    }
+}
+
+void TcomportThread::Execute()
+{
+    for (;;) {
+        MoveReceivedBytes();
+        DosSleep(0);
+        if (Terminated()) {
+            return;
+        }
+    }
+}
+
+// Moves no more than the ring has room for: the rest stays in the driver's queue until the
+// main thread has taken some, so a flood loses nothing.
+void TcomportThread::MoveReceivedBytes()
+{
+    const HFILE handle = PortHandle.load();
+    QueueCount queue;
+    if (!QueryQueue(handle, ASYNC_GETINQUECOUNT, queue)) {
+        DosSleep(StalledPortPause);
+        return;
+    }
+    const std::int32_t room = Buffer.FreeSpace();
+    const std::int32_t toMove = std::min<std::int32_t>(queue.count, room);
+    for (std::int32_t i = 0; i < toMove; ++i) {
+        std::uint8_t byte = 0;
+        ULONG actual = 0;
+        if (DosRead(handle, &byte, 1, actual) == NO_ERROR && actual == 1) {
+            Buffer.Put(byte);
+        }
+    }
+    if (queue.count > 0 && room == 0) {
+        DosSleep(StalledPortPause);
+    }
+}
+
+TcomportOutThread::TcomportOutThread(bool CreateSuspended) : TThread(CreateSuspended), Buffer(RingSize)
+{
+    AfterConstruction();
+}
+
+TcomportOutThread::~TcomportOutThread()
+{
+    StopAndWait();
+}
+
+void TcomportOutThread::Write(const ShortString& text)
+{
+    for (const char c : text.view()) {
+        Buffer.Put(static_cast<std::uint8_t>(c));
+    }
+}
+
+bool TcomportOutThread::IsEmpty()
+{
+    return Buffer.IsEmpty();
+}
+
+void TcomportOutThread::Execute()
+{
+    for (;;) {
+        if (!AwaitQueuedByte()) {
+            return;
+        }
+        SendByteIfRoom();
+        DosSleep(0);
+        if (Terminated()) {
+            return;
+        }
+    }
+}
+
+bool TcomportOutThread::AwaitQueuedByte()
+{
+    while (Buffer.IsEmpty()) {
+        DosSleep(IdleWriterSleep);
+        if (Terminated()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void TcomportOutThread::SendByteIfRoom()
+{
+    const HFILE handle = PortHandle.load();
+    QueueCount queue;
+    if (!QueryQueue(handle, ASYNC_GETOUTQUECOUNT, queue)) {
+        DosSleep(StalledPortPause);
+        return;
+    }
+    if (queue.count >= queue.size) {
+        return;
+    }
+    const std::uint8_t byte = Buffer.Get();
+    ULONG written = 0;
+    // The driver has just reported room, so it refuses the byte only when the port went
+    // away in between (closed, unplugged): there is nobody left to send it to, and it is
+    // dropped.
+    DosWrite(handle, &byte, 1, written);
+}

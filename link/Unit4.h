@@ -1,0 +1,62 @@
+#pragma once
+
+// The connection to the modem on one COM port.
+
+#include "link/Unit5.h"
+#include "platform/classlib/Exception.h"
+#include "platform/os2/Os2Types.h"
+#include "platform/rtl/ShortString.h"
+
+#include <cstdint>
+#include <memory>
+
+// Raised by TmodemConnection::OpenPort, always with "Error initiating port".
+class EInitPortError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// Owns the reader and writer threads, opens the port and sets its line, frames each AT
+// command and hands out the received lines and bytes. Every call comes from the main thread.
+//
+// The threads are created suspended and start with the first successful OpenPort; from
+// then on they run until StopThreads. At shut-down the program calls StopThreads and
+// ClosePort before it deletes the connection; the destructor still stops the threads it owns
+// and closes the port, so the connection never leaves a thread running on freed objects.
+class TmodemConnection {
+public:
+    TmodemConnection();
+    virtual ~TmodemConnection();
+    TmodemConnection(const TmodemConnection&) = delete;
+    TmodemConnection& operator=(const TmodemConnection&) = delete;
+
+    // Closes the port opened before, opens "COM" PortNumber for exclusive use, hands the
+    // handle to both threads and starts them, then sets 14400 bit/s, 8N1. Raises
+    // EInitPortError when the port cannot be opened; the old port is closed all the same.
+    void OpenPort();
+    void ClosePort();
+
+    // Queues "AT", the text in upper case and CR, cut to 255 characters, and returns at once.
+    void SendCommand(const ShortString& command);
+    // The next reply line; raises Exception "Timeout" after ReplyTimeout of silence.
+    ShortString ReadLine();
+    // The next received byte; only after HasInput() has said true.
+    char ReadChar();
+    // Looks only at what the reader thread has already moved out of the driver.
+    bool HasInput();
+    // True once the writer has taken every queued byte, not once they have left the port.
+    bool OutputEmpty();
+    // Drops what the reader has moved so far; the driver's queue is left alone.
+    void ClearInput();
+    // Stops and frees both threads; afterwards the connection may only be deleted. Calling
+    // it again does nothing.
+    virtual void StopThreads();
+
+    HFILE PortHandle = 0;
+    std::unique_ptr<TcomportThread> InThread;
+    std::unique_ptr<TcomportOutThread> OutThread;
+    std::uint16_t PortNumber = 0;
+};
+
+// Nothing to set up.
+void Unit4Init();

@@ -1,0 +1,74 @@
+#include "tests/link/ConnectionFixture.h"
+#include "tests/link/NamedCases.h"
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+using namespace std::string_literals;
+
+struct LineCase {
+    const char* name;
+    std::string received;
+    std::vector<std::string> lines;
+};
+
+void PrintTo(const LineCase& printed, std::ostream* out) { *out << printed.name; }
+
+class LineReader : public ConnectionOnPseudoTerminal, public testing::WithParamInterface<LineCase> {};
+
+TEST_P(LineReader, CutsTheStreamIntoLines)
+{
+    connection.OpenPort();
+    modem.Send(GetParam().received);
+    for (const std::string& line : GetParam().lines) {
+        EXPECT_EQ(connection.ReadLine().str(), line);
+    }
+    modem.Send("END\r"); // whatever the case left behind must not show in the next line
+    EXPECT_EQ(connection.ReadLine(), "END");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TmodemConnection, LineReader,
+    testing::Values(LineCase{"CrLfLeavesTheLfForTheNextLine", "OK\r\nATI3\r", {"OK", "ATI3"}},
+                    LineCase{"CrLfFirstGivesAnEmptyLine", "\r\nOK\r\n", {"", "OK"}},
+                    LineCase{"LfAloneIsDropped", "O\nK\r", {"OK"}},
+                    LineCase{"LfCrEndsAnEmptyLine", "\n\rX\r", {"", "X"}},
+                    LineCase{"LongLineKeeps255", std::string(300, 'a') + "\rNEXT\r", {std::string(255, 'a'), "NEXT"}},
+                    LineCase{"NulAndHighBytesAreCharacters", "A\0B\xff\x80\r"s, {"A\0B\xff\x80"s}}),
+    ByCaseName());
+
+TEST_F(ConnectionOnPseudoTerminal, SilenceTimesOutAndDropsThePartialLine)
+{
+    connection.OpenPort();
+    try {
+        connection.ReadLine();
+        FAIL() << "no time-out";
+    } catch (const Exception& error) {
+        EXPECT_EQ(error.Message(), "Timeout");
+    }
+    modem.Send("PART");
+    EXPECT_THROW(connection.ReadLine(), Exception);
+    modem.Send("REST\r");
+    EXPECT_EQ(connection.ReadLine(), "REST");
+}
+
+// Each byte comes well within the time-out of the one before, the whole line well beyond it.
+TEST_F(ConnectionOnPseudoTerminal, SlowLineDoesNotTimeOut)
+{
+    connection.OpenPort();
+    std::thread slowModem([this] {
+        for (const char c : std::string("SLOWLY\r")) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(TimeoutMs / 4));
+            modem.Send(std::string(1, c));
+        }
+    });
+    EXPECT_EQ(connection.ReadLine(), "SLOWLY");
+    slowModem.join();
+}
+
+} // namespace

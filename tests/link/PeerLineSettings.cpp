@@ -1,0 +1,68 @@
+#include "tests/link/PseudoTerminal.h"
+
+// The kernel's termios2 clashes with the C library's <termios.h>: nothing else of tty here.
+#include <asm/termbits.h>
+#include <stdexcept>
+#include <sys/ioctl.h>
+
+namespace {
+
+unsigned DataBits(tcflag_t cflag)
+{
+    switch (cflag & CSIZE) {
+    case CS5: return 5;
+    case CS6: return 6;
+    case CS7: return 7;
+    default: return 8;
+    }
+}
+
+bool IsRaw(const struct termios2& settings)
+{
+    const bool lineEditing = (settings.c_lflag & (ICANON | ECHO | ISIG | IEXTEN)) != 0;
+    const bool inputMapping = (settings.c_iflag & (ICRNL | INLCR | IGNCR | IXON | ISTRIP | BRKINT | PARMRK)) != 0;
+    const bool outputMapping = (settings.c_oflag & OPOST) != 0;
+    return !lineEditing && !inputMapping && !outputMapping;
+}
+
+// On a pseudo-terminal the master's mode requests act on the slave.
+struct termios2 SlaveSettings(int master)
+{
+    struct termios2 settings {};
+    if (ioctl(master, TCGETS2, &settings) != 0) {
+        throw std::runtime_error("TCGETS2 failed");
+    }
+    return settings;
+}
+
+} // namespace
+
+PeerLineSettings ReadPeerLineSettings(int master)
+{
+    const struct termios2 settings = SlaveSettings(master);
+    return PeerLineSettings{
+        .inputSpeed = settings.c_ispeed,
+        .outputSpeed = settings.c_ospeed,
+        .dataBits = DataBits(settings.c_cflag),
+        .parity = (settings.c_cflag & PARENB) != 0,
+        .oddParity = (settings.c_cflag & PARODD) != 0,
+        .twoStopBits = (settings.c_cflag & CSTOPB) != 0,
+        .raw = IsRaw(settings),
+        .ignoresModemLines = (settings.c_cflag & CLOCAL) != 0,
+        .receiverOn = (settings.c_cflag & CREAD) != 0,
+    };
+}
+
+void ScramblePeerLineSettings(int master)
+{
+    struct termios2 settings = SlaveSettings(master);
+    settings.c_cflag &= ~(CBAUD | CIBAUD | CLOCAL);
+    settings.c_cflag |= BOTHER | (BOTHER << IBSHIFT) | CSTOPB | PARODD;
+    settings.c_ispeed = settings.c_ospeed = 9600;
+    settings.c_lflag |= ICANON | ECHO | ISIG | IEXTEN;
+    settings.c_iflag |= ICRNL | IXON;
+    settings.c_oflag |= OPOST;
+    if (ioctl(master, TCSETS2, &settings) != 0) {
+        throw std::runtime_error("TCSETS2 failed");
+    }
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <string_view>
+
+// A pseudo-terminal whose master side the test holds, playing the modem. The program opens
+// the slave side as its COM port: ServeAs(n) points the variable COMn at it.
+class PseudoTerminal {
+public:
+    PseudoTerminal();
+    ~PseudoTerminal();
+    PseudoTerminal(const PseudoTerminal&) = delete;
+    PseudoTerminal& operator=(const PseudoTerminal&) = delete;
+
+    int Master() const { return master_; }
+    const std::string& SlavePath() const { return slavePath_; }
+
+    void ServeAs(unsigned comNumber) const;
+
+    // Writes every byte, waiting while the slave side's input is full.
+    void Send(std::string_view bytes) const;
+    // What the program sent, until count bytes have come or the wait is over.
+    std::string Receive(std::size_t count, std::chrono::milliseconds wait = std::chrono::seconds(5)) const;
+    // Everything the program sends within the wait.
+    std::string ReceiveFor(std::chrono::milliseconds wait) const;
+
+    // As when the modem's cable is pulled: the slave side sees a hang-up.
+    void CloseMaster();
+
+private:
+    int master_ = -1;
+    std::string slavePath_;
+};
+
+// The slave side's settings as the kernel holds them, read through the master.
+struct PeerLineSettings {
+    unsigned inputSpeed;
+    unsigned outputSpeed;
+    unsigned dataBits;
+    bool parity;
+    bool oddParity;
+    bool twoStopBits;
+    bool raw;
+    bool ignoresModemLines;
+    bool receiverOn;
+};
+
+PeerLineSettings ReadPeerLineSettings(int master);
+
+// Puts the slave side into a state the program must undo: 9600 bit/s, two stop bits, odd
+// parity, line editing, output and input mapping, no CLOCAL. A pseudo-terminal always keeps
+// eight data bits and no parity checking, whatever it is told.
+void ScramblePeerLineSettings(int master);

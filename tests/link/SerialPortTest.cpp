@@ -1,0 +1,287 @@
+#include "platform/os2/ComDeviceName.h"
+#include "platform/os2/SerialPort.h"
+#include "tests/link/PseudoTerminal.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr unsigned Com = 5;
+constexpr ULONG ExclusiveReadWrite = OPEN_FLAGS_FAIL_ON_ERROR | OPEN_SHARE_DENYREADWRITE | OPEN_ACCESS_READWRITE;
+
+APIRET OpenCom(HFILE& handle)
+{
+    return DosOpen("COM" + std::to_string(Com), handle, OPEN_ACTION_OPEN_IF_EXISTS, ExclusiveReadWrite);
+}
+
+struct QueuePacket {
+    APIRET result;
+    unsigned count;
+    unsigned size;
+};
+
+QueuePacket QueryQueue(HFILE handle, ULONG function)
+{
+    std::uint8_t packet[4] = {};
+    const APIRET result = DosDevIOCtl(handle, IOCTL_ASYNC, function, nullptr, 0, packet, sizeof packet);
+    const auto word = [&packet](int at) { return static_cast<unsigned>(packet[at] | (packet[at + 1] << 8)); };
+    return {result, word(0), word(2)};
+}
+
+struct NameCase {
+    const char* name;
+    unsigned number;
+};
+
+class PortNames : public testing::TestWithParam<NameCase> {};
+
+TEST_P(PortNames, OnlyComOneTo255WithoutLeadingZero)
+{
+    EXPECT_EQ(ComPortNumber(GetParam().name), GetParam().number);
+}
+
+INSTANTIATE_TEST_SUITE_P(ComPortNumber, PortNames,
+                         testing::Values(NameCase{"COM1", 1}, NameCase{"COM16", 16}, NameCase{"COM255", 255},
+                                         NameCase{"COM0", 0}, NameCase{"COM256", 0}, NameCase{"COM01", 0},
+                                         NameCase{"COM", 0}, NameCase{"COM1 ", 0}, NameCase{"COM-1", 0},
+                                         NameCase{"LPT1", 0}));
+
+TEST(ComDevicePath, VariableOverridesTheUsualName)
+{
+    unsetenv("COM9");
+    EXPECT_EQ(ComDevicePath(9), "/dev/ttyS8");
+    setenv("COM9", "/dev/ttyUSB0", 1);
+    EXPECT_EQ(ComDevicePath(9), "/dev/ttyUSB0");
+    unsetenv("COM9");
+}
+
+class SerialPort : public testing::Test {
+protected:
+    void SetUp() override { modem.ServeAs(Com); }
+
+    PseudoTerminal modem;
+};
+
+TEST_F(SerialPort, FailedOpensSayWhyOnOneLine)
+{
+    struct Failure {
+        const char* name;
+        const char* device; // null: the pseudo-terminal, held by someone else
+        APIRET result;
+        const char* said;
+        bool namesDevice;
+    };
+    const int holder = open(modem.SlavePath().c_str(), O_RDWR | O_NOCTTY);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(flock(holder, LOCK_EX | LOCK_NB), 0);
+    for (const Failure& failure : {Failure{"COM5", "/nonexistent/ttyX", ERROR_OPEN_FAILED, "No such file", true},
+                                   Failure{"COM5", nullptr, ERROR_SHARING_VIOLATION, "another program", true},
+                                   Failure{"COM0", nullptr, ERROR_FILE_NOT_FOUND, "no such port", false}}) {
+        setenv("COM5", failure.device ? failure.device : modem.SlavePath().c_str(), 1);
+        HFILE handle = 0;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(DosOpen(failure.name, handle, OPEN_ACTION_OPEN_IF_EXISTS, ExclusiveReadWrite), failure.result);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(handle, 0u);
+        EXPECT_NE(said.find(failure.name), std::string::npos) << said;
+        EXPECT_NE(said.find(failure.said), std::string::npos) << said;
+        EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
+        if (failure.namesDevice) {
+            const std::string device = failure.device ? failure.device : modem.SlavePath();
+            EXPECT_NE(said.find(device), std::string::npos) << said;
+        }
+    }
+    close(holder);
+}
+
+TEST_F(SerialPort, NotATerminalIsRefused)
+{
+    setenv("COM5", "/dev/null", 1);
+    HFILE handle = 0;
+    testing::internal::CaptureStderr();
+    EXPECT_NE(OpenCom(handle), NO_ERROR);
+    testing::internal::GetCapturedStderr();
+}
+
+TEST_F(SerialPort, OnlyExclusiveReadWriteOpensAreOffered)
+{
+    HFILE handle = 0;
+    EXPECT_EQ(DosOpen("COM5", handle, 0x0010, ExclusiveReadWrite), ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(DosOpen("COM5", handle, OPEN_ACTION_OPEN_IF_EXISTS, OPEN_ACCESS_READWRITE), ERROR_INVALID_PARAMETER);
+}
+
+TEST_F(SerialPort, ClosedHandleFailsEverywhereAndIsNeverGivenAgain)
+{
+    HFILE first = 0;
+    ASSERT_EQ(OpenCom(first), NO_ERROR);
+    EXPECT_NE(first, 0u);
+    ASSERT_EQ(DosClose(first), NO_ERROR);
+
+    std::uint8_t byte = 'x';
+    ULONG actual = 7;
+    EXPECT_EQ(DosRead(first, &byte, 1, actual), ERROR_INVALID_HANDLE);
+    EXPECT_EQ(actual, 0u);
+    EXPECT_EQ(DosWrite(first, &byte, 1, actual), ERROR_INVALID_HANDLE);
+    EXPECT_EQ(QueryQueue(first, ASYNC_GETINQUECOUNT).result, ERROR_INVALID_HANDLE);
+    EXPECT_EQ(DosClose(first), ERROR_INVALID_HANDLE);
+    EXPECT_EQ(DosClose(0), ERROR_INVALID_HANDLE);
+
+    HFILE second = 0;
+    ASSERT_EQ(OpenCom(second), NO_ERROR);
+    EXPECT_GT(second, first);
+    EXPECT_EQ(DosRead(first, &byte, 1, actual), ERROR_INVALID_HANDLE);
+    EXPECT_EQ(DosClose(second), NO_ERROR);
+}
+
+// The port may be opened again the moment it is closed, even while another thread is in
+// the middle of a call on the old handle (the receive query waits in poll for 10 ms).
+TEST_F(SerialPort, ReopensAtOnceWhileACallRunsOnTheOldHandle)
+{
+    std::atomic<HFILE> current{0};
+    std::atomic<bool> stop{false};
+    std::thread poller([&] {
+        while (!stop) {
+            QueryQueue(current.load(), ASYNC_GETINQUECOUNT);
+        }
+    });
+    for (int round = 0; round < 30; ++round) {
+        HFILE handle = 0;
+        ASSERT_EQ(OpenCom(handle), NO_ERROR) << "round " << round;
+        current = handle;
+        std::this_thread::sleep_for(3ms);
+        ASSERT_EQ(DosClose(handle), NO_ERROR);
+    }
+    stop = true;
+    poller.join();
+}
+
+TEST_F(SerialPort, QueuesCountWhatWaitsAgainstTheNominalSize)
+{
+    HFILE handle = 0;
+    ASSERT_EQ(OpenCom(handle), NO_ERROR);
+    EXPECT_EQ(QueryQueue(handle, ASYNC_GETINQUECOUNT).count, 0u);
+    modem.Send("HELLO");
+    QueuePacket in{};
+    for (int tries = 0; tries < 200 && in.count < 5; ++tries) {
+        in = QueryQueue(handle, ASYNC_GETINQUECOUNT);
+    }
+    EXPECT_EQ(in.result, NO_ERROR);
+    EXPECT_EQ(in.count, 5u);
+    EXPECT_EQ(in.size, 4096u);
+
+    const QueuePacket out = QueryQueue(handle, ASYNC_GETOUTQUECOUNT);
+    EXPECT_EQ(out.result, NO_ERROR);
+    EXPECT_EQ(out.count, 0u);
+    EXPECT_EQ(out.size, 4096u);
+
+    char got[5] = {};
+    ULONG actual = 0;
+    EXPECT_EQ(DosRead(handle, got, 5, actual), NO_ERROR);
+    EXPECT_EQ(std::string(got, actual), "HELLO");
+    EXPECT_EQ(DosRead(handle, got, 1, actual), NO_ERROR); // nothing there: no wait, no failure
+    EXPECT_EQ(actual, 0u);
+    DosClose(handle);
+}
+
+// A pseudo-terminal has no transmit queue to count; room is reported only where a write
+// finds it, so a writer that keeps to the query loses nothing to a peer that stops reading.
+TEST_F(SerialPort, TransmitRoomReportedIsRoomFound)
+{
+    HFILE handle = 0;
+    ASSERT_EQ(OpenCom(handle), NO_ERROR);
+    std::string sent;
+    for (;;) {
+        const QueuePacket out = QueryQueue(handle, ASYNC_GETOUTQUECOUNT);
+        ASSERT_EQ(out.result, NO_ERROR);
+        if (out.count >= out.size) {
+            break;
+        }
+        const char byte = static_cast<char>('A' + sent.size() % 26);
+        ULONG actual = 0;
+        ASSERT_EQ(DosWrite(handle, &byte, 1, actual), NO_ERROR);
+        ASSERT_EQ(actual, 1u) << "after " << sent.size() << " bytes";
+        sent += byte;
+    }
+    EXPECT_GT(sent.size(), 0u);
+    EXPECT_EQ(modem.Receive(sent.size()), sent);
+    DosClose(handle);
+}
+
+// A hang-up (an unplugged adapter) shows as failing calls, which tell the port threads to
+// pace themselves; the byte is not taken.
+TEST_F(SerialPort, HungUpPortFailsEveryCall)
+{
+    HFILE handle = 0;
+    ASSERT_EQ(OpenCom(handle), NO_ERROR);
+    modem.CloseMaster();
+    EXPECT_EQ(QueryQueue(handle, ASYNC_GETINQUECOUNT).result, ERROR_GEN_FAILURE);
+    EXPECT_EQ(QueryQueue(handle, ASYNC_GETOUTQUECOUNT).result, ERROR_GEN_FAILURE);
+    const char byte = 'x';
+    ULONG actual = 0;
+    EXPECT_EQ(DosWrite(handle, &byte, 1, actual), ERROR_WRITE_FAULT);
+    EXPECT_EQ(DosClose(handle), NO_ERROR);
+}
+
+TEST_F(SerialPort, LineControlAndBitRateReachTheDevice)
+{
+    HFILE handle = 0;
+    ASSERT_EQ(OpenCom(handle), NO_ERROR);
+    const std::uint8_t rate[2] = {0x80, 0x25}; // 9600
+    const std::uint8_t sevenOddTwo[3] = {7, 1, 2};
+    EXPECT_EQ(DosDevIOCtl(handle, IOCTL_ASYNC, ASYNC_SETBAUDRATE, rate, 2, nullptr, 0), NO_ERROR);
+    EXPECT_EQ(DosDevIOCtl(handle, IOCTL_ASYNC, ASYNC_SETLINECTRL, sevenOddTwo, 3, nullptr, 0), NO_ERROR);
+    const PeerLineSettings seen = ReadPeerLineSettings(modem.Master());
+    EXPECT_EQ(seen.outputSpeed, 9600u);
+    EXPECT_EQ(seen.inputSpeed, 9600u);
+    // What a pseudo-terminal keeps of the character format: it forces CS8 and no parity.
+    EXPECT_TRUE(seen.oddParity);
+    EXPECT_TRUE(seen.twoStopBits);
+    DosClose(handle);
+}
+
+TEST_F(SerialPort, MalformedRequestsAreRefused)
+{
+    HFILE handle = 0;
+    ASSERT_EQ(OpenCom(handle), NO_ERROR);
+    struct Request {
+        ULONG category;
+        ULONG function;
+        std::vector<std::uint8_t> param;
+        ULONG dataLen;
+        APIRET result;
+    };
+    std::uint8_t data[4] = {};
+    for (const Request& request : {
+             Request{2, ASYNC_GETINQUECOUNT, {}, 4, ERROR_INVALID_FUNCTION},
+             Request{IOCTL_ASYNC, 0x99, {}, 4, ERROR_INVALID_FUNCTION},
+             Request{IOCTL_ASYNC, ASYNC_GETINQUECOUNT, {}, 3, ERROR_INVALID_PARAMETER},
+             Request{IOCTL_ASYNC, ASYNC_GETOUTQUECOUNT, {}, 2, ERROR_INVALID_PARAMETER},
+             Request{IOCTL_ASYNC, ASYNC_SETBAUDRATE, {0x40}, 0, ERROR_INVALID_PARAMETER},
+             Request{IOCTL_ASYNC, ASYNC_SETBAUDRATE, {0, 0}, 0, ERROR_INVALID_PARAMETER},
+             Request{IOCTL_ASYNC, ASYNC_SETLINECTRL, {8, 0}, 0, ERROR_INVALID_PARAMETER},
+             Request{IOCTL_ASYNC, ASYNC_SETLINECTRL, {9, 0, 0}, 0, ERROR_INVALID_PARAMETER},
+             Request{IOCTL_ASYNC, ASYNC_SETLINECTRL, {4, 0, 0}, 0, ERROR_INVALID_PARAMETER},
+             Request{IOCTL_ASYNC, ASYNC_SETLINECTRL, {8, 5, 0}, 0, ERROR_INVALID_PARAMETER},
+             Request{IOCTL_ASYNC, ASYNC_SETLINECTRL, {8, 0, 1}, 0, ERROR_INVALID_PARAMETER},
+         }) {
+        const void* param = request.param.empty() ? nullptr : request.param.data();
+        EXPECT_EQ(DosDevIOCtl(handle, request.category, request.function, param,
+                              static_cast<ULONG>(request.param.size()), data, request.dataLen),
+                  request.result)
+            << "function " << request.function << ", " << request.param.size() << "-byte packet";
+    }
+    DosClose(handle);
+}
+
+} // namespace
