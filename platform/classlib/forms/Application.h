@@ -51,10 +51,6 @@ public:
     // Raises the exception answered with Yes again, if there is one.
     void RaiseIfTerminating() const;
 
-    // The loop every wait of the class library runs: handles messages, sleeping while none
-    // come, until done() holds; raises the exception answered with Yes.
-    void WaitUntil(const std::function<bool()>& done);
-
 private:
     void AddForm(TForm* form);
 
@@ -69,6 +65,12 @@ private:
 };
 
 extern TApplication* Application;
+
+// The loop that every wait of the class library runs (the message loop, modal forms,
+// message boxes): handles messages, sleeping while none come, until done() holds. Once an
+// exception was answered with Yes it raises that exception again instead, so that every
+// loop is left; the report of the program's end waits without leaving.
+void WaitUntil(const std::function<bool()>& done, bool leaveWhenTerminating = true);
 
 template <class T>
 void TApplication::CreateForm(T*& reference)

@@ -39,7 +39,8 @@ public:
     virtual bool ReadProperty(const TFormProperty& property);
     // How the form reader binds a stored event (OnClick ...). False: the class has no such event.
     virtual bool BindEvent(const std::string& event, TNotifyEvent handler);
-    // Called by the form reader once every property and child of the component is read.
+    // Called by the form reader once every property of the component is read, before its
+    // children are built.
     virtual void Loaded() {}
 
 private:

@@ -10,7 +10,6 @@
 #include <vector>
 
 class TButton;
-class FormWindow;
 
 // A window built from the stored description of its class. A derived form class declares
 // its component fields with PUBLISHED and its handlers as Q_INVOKABLE void X(TObject*), and
@@ -32,9 +31,9 @@ public:
     // A modal form ends with mrCancel, the main form ends the application, any other hides.
     void Close();
 
-    int ClientHeight() const override;
     bool ReadProperty(const TFormProperty& property) override;
     bool BindEvent(const std::string& event, TNotifyEvent handler) override;
+    void Loaded() override;
 
     // The form's cancel button (Cancel true), if it can be pressed now: what Escape presses.
     TButton* CancelButton() const;
@@ -43,11 +42,12 @@ public:
     struct Field {
         std::string Name;
         std::function<bool(TComponent*)> Assign;
-        bool Bound = false;
     };
     std::vector<Field>& Fields() { return fields_; }
 
 protected:
+    void CaptionChanged() override;
+
     // Builds the form from its class's description in the resources (":/forms/<class>").
     void ReadForm();
     // Builds the form from the given description; source names it in error messages.
@@ -64,7 +64,6 @@ protected:
     }
 
 private:
-    FormWindow* Window() const;
     void PlaceOnScreen();
 
     std::vector<Field> fields_;
@@ -72,8 +71,7 @@ private:
     bool modal_ = false;
     bool centred_ = false;
     bool fixedSize_ = false;
-    int clientWidth_ = 0;
-    int clientHeight_ = 0;
+    bool borderIcons_ = true;
     TNotifyEvent onCreate_;
     TNotifyEvent onShow_;
 };

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <string_view>
 
 enum TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCritical };
 
@@ -24,3 +25,8 @@ TModalResult ShowMessageBox(const ShortString& text, const ShortString& title);
 // The program-wide report of an exception that nothing else handled: the box "Exception
 // occured". The caller ends the program afterwards.
 void ReportUnhandledException(std::exception_ptr exception);
+
+// The box behind all of these: title and text as given, the icon of its kind. Waits as
+// WaitUntil does.
+TModalResult ShowBox(const ShortString& title, std::string_view text, TMsgDlgType type, TMsgDlgButtons buttons,
+                     bool leaveWhenTerminating = true);
