@@ -1,9 +1,8 @@
 #pragma once
 
+#include "link/Unit4.h"
 #include "platform/classlib/forms/Controls.h"
 #include "platform/rtl/ExitChain.h"
-
-class TmodemConnection;
 
 // The modem search dialog: asks for the COM port number and identifies the modem there.
 class TFindModem : public TForm {

@@ -97,7 +97,9 @@ void WaitUntil(const std::function<bool()>& done, bool leaveWhenTerminating)
 
 void CallEventHandler(const TNotifyEvent& handler, TObject* Sender)
 {
-    if (!handler) {
+    // Once the program is on its way out after Yes, nothing of it runs any more, also while
+    // the report's box waits for the user.
+    if (!handler || (Application != nullptr && Application->Terminating())) {
         return;
     }
     try {

@@ -50,5 +50,6 @@ private:
 };
 
 // Runs an event handler inside the frame that keeps exceptions away from Qt's event
-// dispatch: an escaping exception goes to Application->HandleException.
+// dispatch: an escaping exception goes to Application->HandleException. Once an exception
+// was answered with Yes, no handler runs any more.
 void CallEventHandler(const TNotifyEvent& handler, TObject* Sender);

@@ -9,6 +9,7 @@
 #include "platform/classlib/forms/ComboBox.h"
 #include "platform/classlib/forms/Edit.h"
 #include "platform/classlib/forms/Form.h"
+#include "platform/classlib/forms/FormDescription.h"
 #include "platform/classlib/forms/Label.h"
 #include "platform/classlib/forms/ListBox.h"
 #include "platform/classlib/forms/Memo.h"

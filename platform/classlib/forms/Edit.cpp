@@ -9,27 +9,31 @@
 namespace {
 
 // Refuses typing that would make the text longer than MaxLength. A longer text that was set
-// stays, and the user may still shorten it.
+// stays, and the user may still shorten it. The line edit asks only after it has changed its
+// text, so the length shown before comes from its textChanged signal.
 class TypedLengthLimit : public QValidator {
 public:
-    TypedLengthLimit(const TEdit& edit, QObject* parent) : QValidator(parent), edit_(edit) {}
+    TypedLengthLimit(const TEdit& edit, QLineEdit& line) : QValidator(&line), edit_(edit)
+    {
+        QObject::connect(&line, &QLineEdit::textChanged, this, [this](const QString& text) { shownLength_ = text.size(); });
+    }
 
     State validate(QString& input, int&) const override
     {
         const int limit = edit_.MaxLength();
-        const auto before = edit_.LineEdit()->text().size();
-        return limit <= 0 || input.size() <= limit || input.size() <= before ? Acceptable : Invalid;
+        return limit <= 0 || input.size() <= limit || input.size() <= shownLength_ ? Acceptable : Invalid;
     }
 
 private:
     const TEdit& edit_;
+    qsizetype shownLength_ = 0;
 };
 
 } // namespace
 
 TEdit::TEdit(TComponent* AOwner) : TControl(AOwner, new QLineEdit)
 {
-    LineEdit()->setValidator(new TypedLengthLimit(*this, LineEdit()));
+    LineEdit()->setValidator(new TypedLengthLimit(*this, *LineEdit()));
     LineEdit()->resize(121, 24);
 }
 
@@ -45,7 +49,12 @@ ShortString TEdit::Text() const
 
 void TEdit::SetText(const ShortString& text)
 {
+    // The line edit checks a set text too, and a text it judged invalid would let the next
+    // key through unchecked; what the program sets is valid whatever its length.
+    const QValidator* limit = LineEdit()->validator();
+    LineEdit()->setValidator(nullptr);
     LineEdit()->setText(ToQString(text));
+    LineEdit()->setValidator(limit);
 }
 
 bool TEdit::ReadProperty(const TFormProperty& property)

@@ -50,6 +50,8 @@ private:
 TSpinEdit::TSpinEdit(TComponent* AOwner) : TControl(AOwner, new RangeSpinBox)
 {
     SpinBox()->setRange(0, 100);
+    // The value changes when the typing is done, not at every key.
+    SpinBox()->setKeyboardTracking(false);
     SpinBox()->resize(121, 24);
 }
 
