@@ -1,0 +1,63 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace modemsim {
+
+enum class FaultKind {
+    NoAnswer, // nothing at all, not even the echo; the commands are not executed
+    Error,    // the echo (when on) and the refusal; the commands are not executed
+    Delay,    // the normal answer, sent only after a pause
+    Raw,      // the given bytes in place of the whole answer, echo included; nothing executed
+    Late,     // the normal answer, held back until the next command line has arrived
+    Flood,    // the given number of bytes without any CR in place of the answer; nothing executed
+    Unplug,   // the line is cut before any answer, as if the modem were unplugged
+};
+
+struct Fault {
+    FaultKind kind = FaultKind::NoAnswer;
+    std::chrono::milliseconds delay{0}; // Delay
+    std::string bytes{};                // Raw
+    std::size_t count = 0;              // Flood
+
+    static Fault NoAnswer() { return {.kind = FaultKind::NoAnswer}; }
+    static Fault Error() { return {.kind = FaultKind::Error}; }
+    static Fault Delay(std::chrono::milliseconds pause)
+    {
+        return {.kind = FaultKind::Delay, .delay = pause};
+    }
+    static Fault Raw(std::string reply) { return {.kind = FaultKind::Raw, .bytes = std::move(reply)}; }
+    static Fault Late() { return {.kind = FaultKind::Late}; }
+    static Fault Flood(std::size_t byteCount) { return {.kind = FaultKind::Flood, .count = byteCount}; }
+    static Fault Unplug() { return {.kind = FaultKind::Unplug}; }
+};
+
+// Which command line a fault strikes: every line whose text after "AT" is exactly the given
+// command, or the n-th line received since the modem started (counted from 1, whatever the
+// line holds).
+struct Trigger {
+    std::optional<std::string> command{};
+    std::size_t lineNumber = 0;
+
+    static Trigger Command(std::string text) { return {.command = std::move(text)}; }
+    static Trigger Line(std::size_t number) { return {.lineNumber = number}; }
+};
+
+class FaultBook {
+public:
+    void Add(Trigger trigger, Fault fault);
+    void Clear();
+
+    // The first fault added whose trigger matches the line.
+    std::optional<Fault> Match(std::size_t lineNumber, std::string_view line) const;
+
+private:
+    std::vector<std::pair<Trigger, Fault>> faults_;
+};
+
+} // namespace modemsim

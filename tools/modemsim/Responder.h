@@ -1,0 +1,25 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "tools/modemsim/Fault.h"
+#include "tools/modemsim/State.h"
+
+namespace modemsim {
+
+// What the modem does about one command line.
+struct Response {
+    std::string bytes{};                // everything it sends back, echo included
+    std::chrono::milliseconds delay{0}; // pause before the first byte
+    bool late = false;                  // hold the bytes until the next line has arrived
+    bool unplug = false;                // cut the line instead of answering
+};
+
+// Answers one received command line (without its CR), executing its commands on state
+// unless the fault replaces the answer.
+Response Respond(std::string_view line, const std::optional<Fault>& fault, State& state);
+
+} // namespace modemsim
