@@ -1,0 +1,5 @@
+#include "dialogs/Unit3.h"
+
+void TFindModem::Button1OnClick(TObject*)
+{
+}

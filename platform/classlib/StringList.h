@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/classlib/Exception.h"
+#include "platform/classlib/Object.h"
+#include "platform/rtl/ShortString.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A line index outside the list.
+class EStringListError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// A file that cannot be created or written.
+class EFCreateError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+class EWriteError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// An ordered list of short-string lines. The list boxes, memos and combo boxes of the
+// class library show their lines through this interface; TStringList keeps them itself.
+class TStrings : public TObject {
+public:
+    virtual std::int32_t Count() const = 0;
+    // Raises EStringListError for an index outside 0 to Count() - 1.
+    virtual ShortString Get(std::int32_t index) const = 0;
+    // Appends the line at the end, also when an equal line is already there; gives its index.
+    virtual std::int32_t Add(const ShortString& line) = 0;
+    virtual void Clear() = 0;
+
+    // Every line followed by CR LF. Not a short string: the whole list easily passes 255.
+    std::string GetTextStr() const;
+
+    // Replaces every line by the lines of text. A line ends at CR, at LF or at CR LF (one
+    // break); LF CR and CR CR are two breaks. A last piece without a break is a line, a
+    // break at the very end adds no empty line, an empty text gives no lines. A piece
+    // longer than 255 characters becomes lines of 255 characters each.
+    void SetTextStr(std::string_view text);
+
+    // Writes every line followed by CR LF, creating or replacing the file. Raises
+    // EFCreateError "Cannot create file <name>" when the file cannot be created, and
+    // EWriteError when it cannot be written completely.
+    void SaveToFile(const std::string& fileName) const;
+
+protected:
+    void CheckIndex(std::int32_t index) const;
+};
+
+class TStringList : public TStrings {
+public:
+    std::int32_t Count() const override;
+    ShortString Get(std::int32_t index) const override;
+    std::int32_t Add(const ShortString& line) override;
+    void Clear() override;
+
+private:
+    std::vector<ShortString> lines_;
+};

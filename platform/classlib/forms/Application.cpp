@@ -1,0 +1,120 @@
+#include "platform/classlib/forms/Application.h"
+
+#include "platform/classlib/forms/ExceptionText.h"
+#include "platform/classlib/forms/MessageBoxes.h"
+#include "platform/rtl/ExitChain.h"
+
+#include <QCoreApplication>
+
+TApplication* Application = nullptr;
+
+TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner)
+{
+    Application = this;
+}
+
+TApplication::~TApplication()
+{
+    if (Application == this) {
+        Application = nullptr;
+    }
+}
+
+std::vector<TApplication::AutoCreateEntry>& TApplication::AutoCreateForms()
+{
+    static std::vector<AutoCreateEntry> entries;
+    return entries;
+}
+
+void TApplication::AddForm(TForm* form)
+{
+    if (mainForm_ == nullptr) {
+        mainForm_ = form;
+    }
+}
+
+void TApplication::Run()
+{
+    for (const AutoCreateEntry& entry : AutoCreateForms()) {
+        entry.Create(*this);
+    }
+    if (mainForm_ == nullptr) {
+        return;
+    }
+    mainForm_->Show();
+    WaitUntil([this] { return terminated_; });
+}
+
+void TApplication::ProcessMessages()
+{
+    QCoreApplication::processEvents();
+    RaiseIfTerminating();
+}
+
+void TApplication::Terminate()
+{
+    terminated_ = true;
+}
+
+void TApplication::HandleException(std::exception_ptr exception)
+{
+    if (Terminating()) {
+        return;
+    }
+    if (ShowException(exception) == mrYes) {
+        leaving_ = exception;
+    }
+}
+
+TModalResult TApplication::ShowException(std::exception_ptr exception)
+{
+    const ExceptionText described = DescribeException(exception);
+    const std::string text =
+        described.Message + " at " + AddressText(described.Address) + " !\r\nTerminate program ?";
+    return ShowBox("Critical Error", text, mtCritical, mbYes | mbNo);
+}
+
+void TApplication::RaiseIfTerminating() const
+{
+    if (leaving_) {
+        std::rethrow_exception(leaving_);
+    }
+}
+
+void WaitUntil(const std::function<bool()>& done, bool leaveWhenTerminating)
+{
+    auto leave = [leaveWhenTerminating] {
+        if (leaveWhenTerminating && Application != nullptr) {
+            Application->RaiseIfTerminating();
+        }
+    };
+    leave();
+    while (!done()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        leave();
+    }
+}
+
+void CallEventHandler(const TNotifyEvent& handler, TObject* Sender)
+{
+    // Once the program is on its way out after Yes, nothing of it runs any more, also while
+    // the report's box waits for the user.
+    if (!handler || (Application != nullptr && Application->Terminating())) {
+        return;
+    }
+    try {
+        handler(Sender);
+    } catch (...) {
+        const std::exception_ptr escaped = std::current_exception();
+        if (Application == nullptr) {
+            ReportUnhandledException(escaped);
+            HaltProgram(0);
+        }
+        try {
+            Application->HandleException(escaped);
+        } catch (...) {
+            // Only an exception answered with Yes comes out of the box's own loop; it is on
+            // its way out already, and must not cross Qt's dispatch to get there.
+        }
+    }
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+// Everything a form class of the program needs from the class library.
+#include "platform/classlib/StringList.h"
+#include "platform/classlib/forms/Application.h"
+#include "platform/classlib/forms/Button.h"
+#include "platform/classlib/forms/CheckBox.h"
+#include "platform/classlib/forms/ClassRegistry.h"
+#include "platform/classlib/forms/ComboBox.h"
+#include "platform/classlib/forms/Edit.h"
+#include "platform/classlib/forms/Form.h"
+#include "platform/classlib/forms/FormDescription.h"
+#include "platform/classlib/forms/Label.h"
+#include "platform/classlib/forms/ListBox.h"
+#include "platform/classlib/forms/Memo.h"
+#include "platform/classlib/forms/MessageBoxes.h"
+#include "platform/classlib/forms/ModalResult.h"
+#include "platform/classlib/forms/MoreControls.h"
+#include "platform/classlib/forms/Panel.h"
+#include "platform/classlib/forms/ProgressBar.h"
+#include "platform/classlib/forms/SpinEdit.h"
+#include "platform/classlib/forms/TabbedNotebook.h"
+#include "platform/classlib/forms/Timer.h"

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <functional>
+
+// Presses a button of the next modal window that appears, found by its text ("&Yes"), from
+// a timer, since the code under test waits inside the window's loop. Records the window's
+// title and text for the test to look at.
+class ModalPresser {
+public:
+    explicit ModalPresser(QString buttonText) : buttonText_(std::move(buttonText))
+    {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { TryPress(); });
+        timer_.start();
+    }
+
+    bool Pressed() const { return pressed_; }
+    const QString& Title() const { return title_; }
+    const QString& Text() const { return text_; }
+
+private:
+    void TryPress()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr) {
+            return;
+        }
+        for (QAbstractButton* button : modal->findChildren<QAbstractButton*>()) {
+            if (button->text() == buttonText_ && button->isVisible()) {
+                title_ = modal->windowTitle();
+                if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                    text_ = box->text();
+                }
+                timer_.stop();
+                pressed_ = true;
+                button->click();
+                return;
+            }
+        }
+    }
+
+    QString buttonText_;
+    QTimer timer_;
+    bool pressed_ = false;
+    QString title_;
+    QString text_;
+};

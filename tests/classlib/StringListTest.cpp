@@ -1,0 +1,133 @@
+#include "platform/classlib/StringList.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include <unistd.h>
+
+namespace {
+
+std::vector<std::string> LinesOf(const TStrings& strings)
+{
+    std::vector<std::string> lines;
+    for (std::int32_t i = 0; i < strings.Count(); ++i) {
+        lines.push_back(strings.Get(i).str());
+    }
+    return lines;
+}
+
+struct TextCase {
+    const char* name;
+    std::string text;
+    std::vector<std::string> lines;
+};
+
+class SetTextStr : public testing::TestWithParam<TextCase> {};
+
+TEST_P(SetTextStr, CutsTheTextIntoLines)
+{
+    TStringList list;
+    list.Add("old line");
+    list.SetTextStr(GetParam().text);
+    EXPECT_EQ(LinesOf(list), GetParam().lines);
+}
+
+const std::string piece300(300, 'x');
+
+INSTANTIATE_TEST_SUITE_P(
+    Breaks, SetTextStr,
+    testing::Values(TextCase{"Empty", "", {}}, TextCase{"NoBreak", "abc", {"abc"}},
+                    TextCase{"CrLfIsOneBreak", "a\r\nb\r\n", {"a", "b"}}, TextCase{"LoneCr", "a\rb", {"a", "b"}},
+                    TextCase{"LoneLf", "a\nb\n", {"a", "b"}}, TextCase{"LfCrIsTwo", "a\n\rb", {"a", "", "b"}},
+                    TextCase{"CrCrIsTwo", "a\r\rb", {"a", "", "b"}}, TextCase{"OnlyBreak", "\r\n", {""}},
+                    TextCase{"LeadingEmptyLine", "\r\nx", {"", "x"}},
+                    TextCase{"LongPieceIsCut", piece300 + "\r\n", {std::string(255, 'x'), std::string(45, 'x')}},
+                    TextCase{"ExactlyTwoPieces", std::string(510, 'y'), {std::string(255, 'y'), std::string(255, 'y')}}),
+    [](const auto& testCase) { return testCase.param.name; });
+
+TEST(TStrings, GetTextStrEndsEveryLineWithCrLfAndAppendingKeepsTheOldLines)
+{
+    TStringList log;
+    log.Add("first");
+    log.Add("");
+    log.SetTextStr(log.GetTextStr() + "ATI0\r\nvalue\r\n\r\nOK\r\n");
+    EXPECT_EQ(LinesOf(log), (std::vector<std::string>{"first", "", "ATI0", "value", "", "OK"}));
+    EXPECT_EQ(log.GetTextStr(), "first\r\n\r\nATI0\r\nvalue\r\n\r\nOK\r\n");
+}
+
+TEST(TStrings, KeepsEqualLinesInOrder)
+{
+    TStringList list;
+    list.Add("OK");
+    list.Add("OK");
+    EXPECT_EQ(list.Add("OK"), 2);
+    EXPECT_EQ(LinesOf(list), (std::vector<std::string>{"OK", "OK", "OK"}));
+    list.Clear();
+    EXPECT_EQ(list.Count(), 0);
+}
+
+TEST(TStrings, GetOutsideTheListRaises)
+{
+    TStringList list;
+    list.Add("only");
+    EXPECT_THROW(list.Get(1), EStringListError);
+    EXPECT_THROW(list.Get(-1), EStringListError);
+}
+
+class SaveToFile : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("tovik-strings-" + std::to_string(::getpid()) + "-" +
+                   testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    std::filesystem::path folder_;
+};
+
+TEST_F(SaveToFile, WritesEveryLineWithCrLfAndReplacesTheFile)
+{
+    const auto path = (folder_ / "modem.log").string();
+    std::ofstream(path) << "a much longer earlier content that must go";
+    TStringList log;
+    log.Add("ATI3");
+    log.Add("");
+    log.Add("OK");
+    log.SaveToFile(path);
+    std::ifstream file(path, std::ios::binary);
+    const std::string written{std::istreambuf_iterator<char>(file), {}};
+    EXPECT_EQ(written, "ATI3\r\n\r\nOK\r\n");
+}
+
+TEST_F(SaveToFile, AFileThatCannotBeCreatedRaisesWithItsName)
+{
+    const auto path = (folder_ / "missing-folder" / "modem.log").string();
+    TStringList log;
+    log.Add("x");
+    try {
+        log.SaveToFile(path);
+        FAIL() << "no exception";
+    } catch (const EFCreateError& error) {
+        EXPECT_EQ(error.Message(), ShortString("Cannot create file " + path));
+    }
+}
+
+TEST_F(SaveToFile, AFullDeviceIsNoSuccess)
+{
+    if (!std::filesystem::exists("/dev/full")) {
+        GTEST_SKIP() << "no /dev/full here";
+    }
+    TStringList log;
+    for (int i = 0; i < 5000; ++i) {
+        log.Add("a line of the communication log");
+    }
+    EXPECT_THROW(log.SaveToFile("/dev/full"), EWriteError);
+}
+
+} // namespace

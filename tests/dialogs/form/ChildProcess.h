@@ -1,0 +1,32 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <sys/types.h>
+
+// A program started for a test, with extra environment variables; killed when the test
+// lets go of it while it still runs.
+class ChildProcess {
+public:
+    // Open descriptors are inherited; entries of extraEnvironment win over the test's own.
+    ChildProcess(const std::vector<std::string>& arguments, const std::vector<std::string>& extraEnvironment);
+    ~ChildProcess();
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    // The exit code once the program has ended within the limit; nothing if it still runs
+    // or was ended by a signal.
+    std::optional<int> WaitForExit(std::chrono::milliseconds limit);
+    bool Running();
+
+private:
+    pid_t pid_ = -1;
+    bool reaped_ = false;
+    int status_ = 0;
+};
+
+// Runs a command to its end and gives what it wrote on standard output.
+std::string RunAndRead(const std::string& command);

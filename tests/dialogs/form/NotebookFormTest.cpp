@@ -1,0 +1,320 @@
+#include "dialogs/Unit2.h"
+#include "dialogs/Unit3.h"
+#include "platform/classlib/Conversions.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+// Outside any namespace, as Qt's resource registration must be.
+static void RegisterFormResources()
+{
+    Q_INIT_RESOURCE(forms);
+}
+
+namespace {
+
+class NotebookForm : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        RegisterFormResources();
+        Unit3Init();
+        Unit2Init();
+    }
+
+    void SetUp() override
+    {
+        application_ = std::make_unique<TApplication>();
+        application_->CreateForm(NotebookDlg1);
+        ASSERT_NE(NotebookDlg1, nullptr);
+        form_ = NotebookDlg1;
+    }
+
+    void TearDown() override
+    {
+        application_.reset();
+        NotebookDlg1 = nullptr;
+    }
+
+    std::unique_ptr<TApplication> application_;
+    TNotebookDlg1* form_ = nullptr;
+};
+
+struct Family {
+    const char* prefix;
+    int first;
+    int last;
+    const char* className;
+    int min;
+    int max;
+};
+
+const Family families[] = {
+    {"Edit", 1, 8, "TEdit", 0, 0},           {"CheckBox", 1, 50, "TCheckBox", 0, 0},
+    {"SpinEdit", 1, 14, "TSpinEdit", 1, 3}, {"SpinEdit", 15, 20, "TSpinEdit", 0, 9},
+    {"ComboBox", 1, 9, "TComboBox", 0, 0},
+};
+
+TEST_F(NotebookForm, EveryNumberedControlHasExactlyItsNameClassAndRange)
+{
+    for (const Family& family : families) {
+        for (int nr = family.first; nr <= family.last; ++nr) {
+            const ShortString name = family.prefix + IntToStr(nr);
+            TComponent* component = form_->FindComponent(name);
+            ASSERT_NE(component, nullptr) << name;
+            EXPECT_STREQ(component->metaObject()->className(), family.className) << name;
+            if (auto* spin = qobject_cast<TSpinEdit*>(component)) {
+                EXPECT_EQ(spin->MinValue(), family.min) << name;
+                EXPECT_EQ(spin->MaxValue(), family.max) << name;
+                EXPECT_EQ(form_->GetSpinEdit(nr), 1) << name;
+            }
+            if (auto* edit = qobject_cast<TEdit*>(component)) {
+                EXPECT_EQ(edit->MaxLength(), 20) << name;
+                EXPECT_EQ(form_->GetEdit(nr), "") << name;
+            }
+            if (qobject_cast<TCheckBox*>(component) != nullptr) {
+                EXPECT_FALSE(form_->GetCheckBox(nr)) << name;
+            }
+            if (qobject_cast<TComboBox*>(component) != nullptr) {
+                EXPECT_EQ(form_->GetComboBox(nr), -1) << name << " has nothing selected at start";
+            }
+        }
+        const ShortString before = family.prefix + IntToStr(family.first - 1);
+        const ShortString after = family.prefix + IntToStr(family.last + 1);
+        if (family.first == 1) {
+            EXPECT_EQ(form_->FindComponent(before), nullptr) << before;
+        }
+        if (std::string(family.prefix) != "SpinEdit" || family.last == 20) {
+            EXPECT_EQ(form_->FindComponent(after), nullptr) << after;
+        }
+    }
+    EXPECT_EQ(form_->FindComponent("CheckBox07"), nullptr);
+    EXPECT_EQ(form_->FindComponent("checkbox7"), nullptr);
+}
+
+std::vector<std::string> ItemsOf(TComboBox& box)
+{
+    std::vector<std::string> items;
+    for (std::int32_t i = 0; i < box.Items().Count(); ++i) {
+        items.push_back(box.Items().Get(i).str());
+    }
+    return items;
+}
+
+TEST_F(NotebookForm, ComboBoxesHoldTheirItemsInTheStoredOrder)
+{
+    const std::vector<std::vector<std::string>> profileItems = {
+        {"DTE", "Full", "DCE"},
+        {"Terse", "Medium", "Most", "All"},
+        {"Reserved", "PPP", "Reserved (X.25)", "X.75", "Reserved (V.120)"},
+        {"Disabled", "Enabled", "On demand"},
+    };
+    for (int nr = 1; nr <= 8; ++nr) {
+        auto* box = qobject_cast<TComboBox*>(form_->FindComponent("ComboBox" + IntToStr(nr)));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(ItemsOf(*box), profileItems[static_cast<std::size_t>((nr - 1) / 2)]) << nr;
+        EXPECT_FALSE(box->ComboBoxWidget()->isEditable());
+    }
+    EXPECT_EQ(ItemsOf(*form_->ComboBox9),
+              (std::vector<std::string>{"Austria", "Belgium", "Denmark", "Findland", "France", "Germany", "Greece",
+                                        "Ireland", "Iceland", "Italy", "Lichtenstein", "Luxembourg", "Netherlands",
+                                        "Norway", "Portugal", "Spain", "Sweden", "Switzerland", "United Kingdom"}));
+}
+
+struct SpinCase {
+    int nr;
+    int value;
+    int expected;
+};
+
+class NotebookSpinEdits : public NotebookForm, public testing::WithParamInterface<SpinCase> {};
+
+TEST_P(NotebookSpinEdits, AValueOutsideTheRangeLeavesTheControlUnchanged)
+{
+    form_->SetSpinEdit(GetParam().nr, GetParam().value);
+    EXPECT_EQ(form_->GetSpinEdit(GetParam().nr), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, NotebookSpinEdits,
+                         testing::Values(SpinCase{15, 12, 1}, SpinCase{15, 0, 0}, SpinCase{15, 9, 9}, SpinCase{1, 0, 1},
+                                         SpinCase{1, 4, 1}, SpinCase{8, 3, 3}, SpinCase{14, 2, 2}, SpinCase{20, 10, 1}));
+
+class NotebookComboBoxes : public NotebookForm, public testing::WithParamInterface<int> {};
+
+TEST_P(NotebookComboBoxes, AnIndexOutsideTheItemsLeavesNoSelectionAndNoText)
+{
+    form_->SetComboBox(3, 2);
+    EXPECT_EQ(form_->GetComboBox(3), 2);
+    EXPECT_EQ(form_->ComboBox3->Text(), "Most");
+    form_->SetComboBox(3, GetParam());
+    EXPECT_EQ(form_->GetComboBox(3), -1);
+    EXPECT_EQ(form_->ComboBox3->Text(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Indexes, NotebookComboBoxes, testing::Values(4, -1));
+
+TEST_F(NotebookForm, SettersAndGettersAgree)
+{
+    form_->SetCheckBox(7, true);
+    EXPECT_TRUE(form_->GetCheckBox(7));
+    EXPECT_TRUE(form_->CheckBox7->Checked());
+    EXPECT_FALSE(form_->GetCheckBox(17));
+    form_->SetCheckBox(7, false);
+    EXPECT_FALSE(form_->GetCheckBox(7));
+    form_->SetEdit(2, "12345678901234567890");
+    EXPECT_EQ(form_->GetEdit(2), "12345678901234567890");
+    form_->SetComboBox(9, 18);
+    EXPECT_EQ(form_->ComboBox9->Text(), "United Kingdom");
+}
+
+TEST_F(NotebookForm, SetEditShowsA25CharacterTextWhole)
+{
+    const ShortString text("1234567890123456789012345");
+    form_->SetEdit(1, text);
+    EXPECT_EQ(form_->GetEdit(1), text);
+    EXPECT_EQ(form_->Edit1->LineEdit()->text().size(), 25);
+}
+
+TEST_F(NotebookForm, AControlNumberThatNamesNoControlIsAFailureNotACrash)
+{
+    EXPECT_THROW(form_->SetSpinEdit(21, 1), Exception);
+    EXPECT_THROW(form_->GetCheckBox(0), Exception);
+}
+
+TEST_F(NotebookForm, TwentyThreeStepsWithMaxTwentyTwoLeavePositionTwentyThreeAndAFullBar)
+{
+    ASSERT_EQ(form_->ProgressBar1->Max(), 22);
+    ASSERT_EQ(form_->ProgressBar1->Position(), 0);
+    for (int step = 0; step < 23; ++step) {
+        form_->StepProgress();
+    }
+    EXPECT_EQ(form_->ProgressBar1->Position(), 23);
+    EXPECT_EQ(form_->ProgressBar1->Bar()->value(), form_->ProgressBar1->Bar()->maximum());
+    EXPECT_EQ(form_->ProgressBar1->Bar()->text(), "100 %");
+}
+
+TEST_F(NotebookForm, StoredStateAtStart)
+{
+    EXPECT_EQ(form_->Name(), "NotebookDlg1");
+    EXPECT_EQ(form_->Widget()->windowTitle(), "Tovik Zefra II setup (v.1.0)");
+    EXPECT_EQ(form_->Widget()->size(), QSize(626, 467));
+    EXPECT_FALSE(form_->TabbedNotebook1->Enabled());
+    EXPECT_FALSE(form_->Panel1->Visible());
+    EXPECT_FALSE(form_->ListBox1->Visible());
+    EXPECT_FALSE(form_->Timer1->Running());
+    EXPECT_EQ(form_->Timer1->Interval(), 500);
+    EXPECT_EQ(form_->Memo1->Lines().Count(), 0);
+    EXPECT_EQ(form_->ListBox1->Items().Count(), 0);
+    EXPECT_EQ(form_->ListBox2->Items().Count(), 0);
+    EXPECT_EQ(form_->Label25->Caption(), "Collecting data, Wait .....");
+    EXPECT_EQ(form_->CancelButton->Caption(), "~Cancel");
+    EXPECT_EQ(form_->CancelButton->Hint(), "Click here to cancel operation");
+    EXPECT_TRUE(form_->CancelButton->Cancel());
+    EXPECT_EQ(form_->Button1->Caption(), "Send settings to modem");
+    EXPECT_EQ(form_->Label35->Caption(),
+              "Because of  differences in the implementation of the ISDN standard, it is importent that the country "
+              "is set correctly !");
+    EXPECT_EQ(form_->TabbedNotebook1->PageCount(), 6);
+    EXPECT_EQ(form_->TabbedNotebook2->PageCount(), 2);
+    const QStringList tabs = {"About", "MSN options", "Local numbers", "Profiles", "Information", "Update"};
+    for (int page = 0; page < 6; ++page) {
+        EXPECT_EQ(form_->TabbedNotebook1->TabWidget()->tabText(page), tabs[page]);
+    }
+    EXPECT_EQ(form_->TabbedNotebook1->TabWidget()->tabToolTip(1), "Options for Multi Subscriber Number");
+    EXPECT_EQ(form_->TabbedNotebook2->TabWidget()->tabToolTip(1), "Settings for custom profile 1");
+}
+
+struct Placement {
+    const char* name;
+    QRect geometry;
+};
+
+TEST_F(NotebookForm, ControlsStandWhereTheLowerLeftPositionsPutThem)
+{
+    const Placement placements[] = {
+        {"CancelButton", QRect(515, 429, 100, 34)}, {"TabbedNotebook1", QRect(0, 0, 626, 425)},
+        {"Panel1", QRect(40, 162, 545, 143)},       {"ListBox1", QRect(3, 428, 88, 37)},
+        {"Label25", QRect(13, 8, 521, 44)},          {"ProgressBar1", QRect(81, 72, 383, 42)},
+        {"Edit1", QRect(86, 30, 191, 31)},           {"Edit8", QRect(86, 241, 191, 31)},
+        {"SpinEdit15", QRect(115, 30, 36, 31)},      {"Memo1", QRect(3, 52, 588, 285)},
+        {"ComboBox9", QRect(150, 132, 275, 31)},     {"ComboBox7", QRect(247, 205, 182, 31)},
+    };
+    for (const Placement& placement : placements) {
+        auto* control = qobject_cast<TControl*>(form_->FindComponent(placement.name));
+        ASSERT_NE(control, nullptr) << placement.name;
+        EXPECT_EQ(control->Widget()->geometry(), placement.geometry) << placement.name;
+    }
+}
+
+TEST_F(NotebookForm, ShowingFillsTheAboutTextStartsTheTimerAndSelectsTheFirstPage)
+{
+    form_->TabbedNotebook1->SetPageIndex(4);
+    form_->Show();
+    ASSERT_EQ(form_->Memo1->Lines().Count(), 12);
+    for (int line : {1, 3, 5, 7}) {
+        EXPECT_EQ(form_->Memo1->Lines().Get(line), "") << line + 1;
+    }
+    for (int line : {0, 2, 4, 6, 8, 9, 10, 11}) {
+        EXPECT_FALSE(form_->Memo1->Lines().Get(line).IsEmpty()) << line + 1;
+    }
+    EXPECT_EQ(form_->Memo1->Lines().Get(0),
+              "Tovik setup utility is an OS/2 or ECS setup utility for Tovik's Zefra II ISDN modems.");
+    EXPECT_TRUE(form_->Timer1->Running());
+    EXPECT_EQ(form_->TabbedNotebook1->PageIndex(), 0);
+    EXPECT_FALSE(form_->TabbedNotebook1->Enabled());
+    EXPECT_FALSE(form_->Panel1->Visible());
+}
+
+TEST_F(NotebookForm, CancelEndsTheMessageLoop)
+{
+    QTimer::singleShot(20, [&] { form_->CancelButton->PushButton()->click(); });
+    application_->Run();
+    EXPECT_TRUE(application_->Terminated());
+    EXPECT_TRUE(form_->Visible()) << "the form stays until the application goes";
+}
+
+TEST_F(NotebookForm, EscapeOnTheMainWindowPressesCancel)
+{
+    QTimer::singleShot(20, [&] { QTest::keyClick(form_->Edit3->LineEdit(), Qt::Key_Escape); });
+    application_->Run();
+    EXPECT_TRUE(application_->Terminated());
+}
+
+TEST_F(NotebookForm, TheFirstTickStopsTheTimer)
+{
+    form_->Show();
+    QTest::qWait(700);
+    EXPECT_FALSE(form_->Timer1->Running());
+}
+
+TEST_F(NotebookForm, FindModemIsBuiltWithItsFiveFields)
+{
+    TFindModem findModem(nullptr);
+    EXPECT_EQ(findModem.Widget()->windowTitle(), "Tovik Zefra II configuration, select com port");
+    EXPECT_EQ(findModem.Widget()->size(), QSize(392, 175));
+    EXPECT_EQ(findModem.Label1->Caption(), "Comport number :");
+    EXPECT_EQ(findModem.SpinEdit1->MinValue(), 1);
+    EXPECT_EQ(findModem.SpinEdit1->MaxValue(), 16);
+    EXPECT_EQ(findModem.SpinEdit1->Value(), 1);
+    EXPECT_EQ(findModem.Button1->Caption(), "~Connect");
+    EXPECT_FALSE(findModem.Label2->Visible());
+    EXPECT_EQ(findModem.Label2->Caption(), "No Tovik Zefra II modem found on this port");
+    EXPECT_TRUE(findModem.Button2->Cancel());
+    EXPECT_EQ(findModem.Button2->ModalResult(), mrCancel);
+    EXPECT_EQ(findModem.Label2->Widget()->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+}
+
+TEST_F(NotebookForm, FindModemEndsWithCancelByItsButton)
+{
+    TFindModem findModem(nullptr);
+    QTimer::singleShot(0, [&] { findModem.Button2->PushButton()->click(); });
+    EXPECT_EQ(findModem.ShowModal(), mrCancel);
+}
+
+} // namespace
