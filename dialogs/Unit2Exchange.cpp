@@ -1,0 +1,103 @@
+// The notebook's side of every exchange with the modem: a command out, its reply in, and
+// the communication log that keeps the conversation for "modem.log".
+
+#include "dialogs/Unit2.h"
+#include "dialogs/Unit3.h"
+#include "link/Unit4.h"
+#include "link/Unit5.h"
+#include "platform/classlib/Conversions.h"
+#include "platform/os2/Scheduling.h"
+#include "platform/rtl/DateTime.h"
+
+#include <string>
+#include <string_view>
+
+namespace {
+
+// Long enough for the modem to answer a command whose reply cannot be judged.
+constexpr ULONG RawReplyPause = 250;
+
+// One pass of a wait gives up the time slice and lets the window repaint and take clicks.
+void LetWindowRun()
+{
+    DosSleep(0);
+    Application->ProcessMessages();
+}
+
+void RaiseTimeoutOnceSpent(TDateTime start)
+{
+    if (Now() - start >= ReplyTimeout) {
+        throw Exception("Timeout");
+    }
+}
+
+// The writer has taken the whole command, not necessarily sent it; start opens the budget.
+void WaitForWriter(TDateTime start)
+{
+    while (!ModemConnection->OutputEmpty()) {
+        LetWindowRun();
+        RaiseTimeoutOnceSpent(start);
+    }
+}
+
+// The whole log goes out and comes back with the new text behind it. GetTextStr ends every
+// entry with CR LF, so the text's first line becomes an entry of its own, and the entries
+// already there come back unchanged: none of them holds a CR or an LF.
+void AppendToLog(TStrings& log, std::string_view text)
+{
+    log.SetTextStr(log.GetTextStr() + std::string(text));
+}
+
+} // namespace
+
+void TNotebookDlg1::SendCommand(const ShortString& Cmd)
+{
+    ModemConnection->SendCommand(Cmd);
+}
+
+// No "OK" within the budget, the lines that keep coming included, is a timeout. Whatever
+// arrives after the final line stays in the reader for the next exchange.
+void TNotebookDlg1::ReadReply(TStrings& Reply)
+{
+    TDateTime start = Now();
+    Reply.Clear();
+    WaitForWriter(start);
+    start = Now();
+    for (;;) {
+        if (ModemConnection->HasInput()) {
+            const ShortString line = ModemConnection->ReadLine();
+            Reply.Add(line);
+            const ShortString verdict = Trim(UpperCase(line));
+            if (verdict == "OK") {
+                return;
+            }
+            if (verdict == "ERROR") {
+                ListBox1->Items().Add(line);
+                throw Exception("Error");
+            }
+        }
+        LetWindowRun();
+        RaiseTimeoutOnceSpent(start);
+    }
+}
+
+void TNotebookDlg1::LogReply()
+{
+    TStringList reply;
+    ReadReply(reply);
+    AppendToLog(ListBox1->Items(), reply.GetTextStr());
+}
+
+// The reply to a command that may switch the echo or the result codes off: whatever came
+// within the pause, unjudged. A short string keeps 255 bytes; the rest is still taken, so
+// that it does not pose as the start of the next reply, and dropped.
+void TNotebookDlg1::LogRawReply()
+{
+    WaitForWriter(Now());
+    ShortString text;
+    DosSleep(RawReplyPause);
+    while (ModemConnection->HasInput()) {
+        text += ModemConnection->ReadChar();
+    }
+    AppendToLog(ListBox1->Items(), text.view());
+}
