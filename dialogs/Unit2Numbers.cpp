@@ -1,0 +1,150 @@
+// The eight MSN entries and six local numbers: their queries, their replies and the
+// option value that carries an entry's flags and tone in both directions.
+
+#include "dialogs/Unit2.h"
+#include "dialogs/Unit2ValueLines.h"
+#include "platform/classlib/Conversions.h"
+
+namespace {
+
+// The modem echoes every number query, and the value is the line after the echo.
+constexpr std::string_view NumberEcho = "AT&Z";
+
+constexpr std::int32_t PcWeight = 128;
+constexpr std::int32_t Tel1Weight = 64;
+constexpr std::int32_t Tel2Weight = 32;
+constexpr std::int32_t ToneBits = 3;
+
+// What an option value says, each flag from its own bit. A negative value is taken bit
+// by bit as it stands in two's complement; bits 2 to 4 and everything above bit 7 mean
+// nothing. The tone can come out as 4, which no Tone control accepts.
+struct EntryOptions {
+    bool Pc;
+    bool Tel1;
+    bool Tel2;
+    std::int32_t Tone;
+};
+
+EntryOptions DecodeOptions(std::int32_t value)
+{
+    return {(value & PcWeight) != 0, (value & Tel1Weight) != 0, (value & Tel2Weight) != 0,
+            (value & ToneBits) + 1};
+}
+
+std::int32_t EncodeOptions(const EntryOptions& options)
+{
+    std::int32_t value = 0;
+    if (options.Pc) {
+        value += PcWeight;
+    }
+    if (options.Tel1) {
+        value += Tel1Weight;
+    }
+    if (options.Tel2) {
+        value += Tel2Weight;
+    }
+    return value | (options.Tone - 1);
+}
+
+// An option line tolerates control bytes around the number; a local-number line does not.
+std::int32_t OptionValue(const ShortString& line)
+{
+    return StrToInt(Trim(line));
+}
+
+using EntryParser = void (TNotebookDlg1::*)(std::int32_t, TStrings&);
+
+// Both kinds of entry are read alike: the number query, then the option query, into the
+// one reply list, and a progress step only once both replies have been applied.
+void ReadEntry(TNotebookDlg1& form, std::int32_t n, const char* numberQuery,
+               EntryParser parseNumber, const char* optionQuery, EntryParser parseOptions)
+{
+    TStringList reply;
+    form.SendCommand(numberQuery + IntToStr(n) + "?");
+    form.ReadReply(reply);
+    (form.*parseNumber)(n, reply);
+    form.SendCommand(optionQuery + IntToStr(n) + "?");
+    form.ReadReply(reply);
+    (form.*parseOptions)(n, reply);
+    form.StepProgress();
+}
+
+void SendValue(TNotebookDlg1& form, const char* command, std::int32_t n, const ShortString& value)
+{
+    form.SendCommand(command + IntToStr(n) + "=" + value);
+    form.LogReply();
+}
+
+} // namespace
+
+void TNotebookDlg1::ReadMsn(std::int32_t n)
+{
+    ReadEntry(*this, n, "&Z*", &TNotebookDlg1::ParseMsnNumber, "&Z*P", &TNotebookDlg1::ParseMsnOptions);
+}
+
+void TNotebookDlg1::ReadLocalNumber(std::int32_t n)
+{
+    ReadEntry(*this, n, "&Z#", &TNotebookDlg1::ParseLocalNumber, "&Z#P",
+              &TNotebookDlg1::ParseLocalNumberOptions);
+}
+
+void TNotebookDlg1::ParseMsnNumber(std::int32_t n, TStrings& Reply)
+{
+    ScanValueLines(Reply, ListBox1->Items(), NumberEcho, [this, n](const ShortString& line) {
+        SetEdit(n + 1, line);
+    });
+}
+
+void TNotebookDlg1::ParseMsnOptions(std::int32_t n, TStrings& Reply)
+{
+    ScanValueLines(Reply, ListBox1->Items(), NumberEcho, [this, n](const ShortString& line) {
+        const EntryOptions options = DecodeOptions(OptionValue(line));
+        SetCheckBox(n + 1, options.Pc);
+        SetCheckBox(n + 9, options.Tel1);
+        SetCheckBox(n + 17, options.Tel2);
+        SetSpinEdit(n + 1, options.Tone);
+    });
+}
+
+void TNotebookDlg1::ParseLocalNumber(std::int32_t n, TStrings& Reply)
+{
+    ScanValueLines(Reply, ListBox1->Items(), NumberEcho, [this, n](const ShortString& line) {
+        SetSpinEdit(n + 15, StrToInt(line));
+    });
+}
+
+void TNotebookDlg1::ParseLocalNumberOptions(std::int32_t n, TStrings& Reply)
+{
+    ScanValueLines(Reply, ListBox1->Items(), NumberEcho, [this, n](const ShortString& line) {
+        const EntryOptions options = DecodeOptions(OptionValue(line));
+        SetCheckBox(n + 25, options.Tel1);
+        SetCheckBox(n + 31, options.Tel2);
+        SetSpinEdit(n + 9, options.Tone);
+    });
+}
+
+void TNotebookDlg1::SendMsn(std::int32_t n)
+{
+    SendMsnNumber(n);
+    SendMsnOptions(n);
+    StepProgress();
+}
+
+void TNotebookDlg1::SendMsnNumber(std::int32_t n)
+{
+    SendValue(*this, "&Z*", n, GetEdit(n + 1));
+}
+
+void TNotebookDlg1::SendMsnOptions(std::int32_t n)
+{
+    const EntryOptions options{GetCheckBox(n + 1), GetCheckBox(n + 9), GetCheckBox(n + 17), GetSpinEdit(n + 1)};
+    SendValue(*this, "&Z*P", n, IntToStr(EncodeOptions(options)));
+}
+
+void TNotebookDlg1::SendLocalNumber(std::int32_t n)
+{
+    SendValue(*this, "&Z#", n, IntToStr(GetSpinEdit(n + 15)));
+    const EntryOptions options{false, GetCheckBox(n + 25), GetCheckBox(n + 31), GetSpinEdit(n + 9)};
+    SendValue(*this, "&Z#P", n, IntToStr(EncodeOptions(options)));
+    StepProgress();
+}
