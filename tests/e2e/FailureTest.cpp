@@ -31,9 +31,9 @@ Lines ReceivedUpTo(std::size_t queries)
     return lines;
 }
 
-using ReadFailure = ProgramOnXvfb;
+using EndToEndFailure = ProgramOnXvfb;
 
-TEST_F(ReadFailure, ErrorPartWayEndsTheLogWithThatLineAndError)
+TEST_F(EndToEndFailure, ErrorPartWayEndsTheLogWithThatLineAndError)
 {
     // "ATI2" is the 31st query.
     modem.AddFault(Trigger::Command("I2"), Fault::Error());
@@ -53,7 +53,7 @@ TEST_F(ReadFailure, ErrorPartWayEndsTheLogWithThatLineAndError)
 }
 
 // The one run that keeps the real 30-second reply time-out.
-TEST_F(ReadFailure, ModemSilentAfterIdentificationFailsAtTheRealTimeout)
+TEST_F(EndToEndFailure, ModemSilentAfterIdentificationFailsAtTheRealTimeout)
 {
     modem.AddFault(Trigger::Line(LinesBeforeQueries), Fault::NoAnswer());
     modem.AddFault(Trigger::Line(LinesBeforeQueries + 1), Fault::NoAnswer());
@@ -72,7 +72,7 @@ TEST_F(ReadFailure, ModemSilentAfterIdentificationFailsAtTheRealTimeout)
     EXPECT_EQ(CancelProgram(), std::optional<int>(0));
 }
 
-TEST_F(ReadFailure, ModemUnpluggedMidReadIsReportedAndTheProgramStaysUsable)
+TEST_F(EndToEndFailure, ModemUnpluggedMidReadIsReportedAndTheProgramStaysUsable)
 {
     // "ATI0", the 29th query, arrives and the line is cut before any answer.
     modem.AddFault(Trigger::Command("I0"), Fault::Unplug());
