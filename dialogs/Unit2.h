@@ -3,6 +3,7 @@
 #include "platform/classlib/forms/Controls.h"
 
 #include <cstdint>
+#include <string_view>
 
 // The settings notebook, the main window: the modem's configuration on six pages, the
 // hidden communication log, the progress panel, "~Cancel" and the timer that starts the read.
@@ -184,6 +185,8 @@ public:
     void ReadReply(TStrings& Reply);
     void LogReply();
     void LogRawReply();
+    // Appends a text to the communication log, cut into entries at CR, LF and CR LF.
+    void AppendToLog(std::string_view Text);
 
     // Subscriber numbers and local numbers
     void ReadMsn(std::int32_t n);

@@ -48,8 +48,7 @@ void TNotebookDlg1::ReadCountryCode()
     TStringList reply;
     SendCommand("+GCI?");
     ReadReply(reply);
-    TStrings& log = ListBox1->Items();
-    log.SetTextStr(log.GetTextStr() + reply.GetTextStr());
+    AppendToLog(reply.GetTextStr());
     // Every answer line is applied in turn, so the last one decides.
     for (std::int32_t i = 0; i < reply.Count(); ++i) {
         const ShortString line = reply.Get(i);

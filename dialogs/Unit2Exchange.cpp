@@ -40,15 +40,16 @@ void WaitForWriter(TDateTime start)
     }
 }
 
+} // namespace
+
 // The whole log goes out and comes back with the new text behind it. GetTextStr ends every
 // entry with CR LF, so the text's first line becomes an entry of its own, and the entries
 // already there come back unchanged: none of them holds a CR or an LF.
-void AppendToLog(TStrings& log, std::string_view text)
+void TNotebookDlg1::AppendToLog(std::string_view Text)
 {
-    log.SetTextStr(log.GetTextStr() + std::string(text));
+    TStrings& log = ListBox1->Items();
+    log.SetTextStr(log.GetTextStr() + std::string(Text));
 }
-
-} // namespace
 
 void TNotebookDlg1::SendCommand(const ShortString& Cmd)
 {
@@ -85,7 +86,7 @@ void TNotebookDlg1::LogReply()
 {
     TStringList reply;
     ReadReply(reply);
-    AppendToLog(ListBox1->Items(), reply.GetTextStr());
+    AppendToLog(reply.GetTextStr());
 }
 
 // The reply to a command that may switch the echo or the result codes off: whatever came
@@ -99,5 +100,5 @@ void TNotebookDlg1::LogRawReply()
     while (ModemConnection->HasInput()) {
         text += ModemConnection->ReadChar();
     }
-    AppendToLog(ListBox1->Items(), text.view());
+    AppendToLog(text.view());
 }

@@ -5,6 +5,8 @@
 #include "dialogs/Unit2ValueLines.h"
 #include "platform/classlib/Conversions.h"
 
+#include <optional>
+
 namespace {
 
 // The modem echoes every number query, and the value is the line after the echo.
@@ -52,6 +54,45 @@ std::int32_t OptionValue(const ShortString& line)
     return StrToInt(Trim(line));
 }
 
+// Where an entry keeps its options; a local number has no PC flag.
+struct OptionControls {
+    std::optional<std::int32_t> PcCheckBox;
+    std::int32_t Tel1CheckBox;
+    std::int32_t Tel2CheckBox;
+    std::int32_t ToneSpinEdit;
+};
+
+OptionControls MsnOptionControls(std::int32_t n)
+{
+    return {n + 1, n + 9, n + 17, n + 1};
+}
+
+OptionControls LocalOptionControls(std::int32_t n)
+{
+    return {std::nullopt, n + 25, n + 31, n + 9};
+}
+
+// The flags in their order on the page, then the tone, which a value of 4 leaves alone.
+void ParseOptions(TNotebookDlg1& form, TStrings& reply, const OptionControls& controls)
+{
+    ScanValueLines(reply, form.ListBox1->Items(), NumberEcho, [&form, &controls](const ShortString& line) {
+        const EntryOptions options = DecodeOptions(OptionValue(line));
+        if (controls.PcCheckBox) {
+            form.SetCheckBox(*controls.PcCheckBox, options.Pc);
+        }
+        form.SetCheckBox(controls.Tel1CheckBox, options.Tel1);
+        form.SetCheckBox(controls.Tel2CheckBox, options.Tel2);
+        form.SetSpinEdit(controls.ToneSpinEdit, options.Tone);
+    });
+}
+
+ShortString ComposeOptions(TNotebookDlg1& form, const OptionControls& controls)
+{
+    const bool pc = controls.PcCheckBox && form.GetCheckBox(*controls.PcCheckBox);
+    return IntToStr(EncodeOptions({pc, form.GetCheckBox(controls.Tel1CheckBox), form.GetCheckBox(controls.Tel2CheckBox),
+                                   form.GetSpinEdit(controls.ToneSpinEdit)}));
+}
+
 using EntryParser = void (TNotebookDlg1::*)(std::int32_t, TStrings&);
 
 // Both kinds of entry are read alike: the number query, then the option query, into the
@@ -97,13 +138,7 @@ void TNotebookDlg1::ParseMsnNumber(std::int32_t n, TStrings& Reply)
 
 void TNotebookDlg1::ParseMsnOptions(std::int32_t n, TStrings& Reply)
 {
-    ScanValueLines(Reply, ListBox1->Items(), NumberEcho, [this, n](const ShortString& line) {
-        const EntryOptions options = DecodeOptions(OptionValue(line));
-        SetCheckBox(n + 1, options.Pc);
-        SetCheckBox(n + 9, options.Tel1);
-        SetCheckBox(n + 17, options.Tel2);
-        SetSpinEdit(n + 1, options.Tone);
-    });
+    ParseOptions(*this, Reply, MsnOptionControls(n));
 }
 
 void TNotebookDlg1::ParseLocalNumber(std::int32_t n, TStrings& Reply)
@@ -115,12 +150,7 @@ void TNotebookDlg1::ParseLocalNumber(std::int32_t n, TStrings& Reply)
 
 void TNotebookDlg1::ParseLocalNumberOptions(std::int32_t n, TStrings& Reply)
 {
-    ScanValueLines(Reply, ListBox1->Items(), NumberEcho, [this, n](const ShortString& line) {
-        const EntryOptions options = DecodeOptions(OptionValue(line));
-        SetCheckBox(n + 25, options.Tel1);
-        SetCheckBox(n + 31, options.Tel2);
-        SetSpinEdit(n + 9, options.Tone);
-    });
+    ParseOptions(*this, Reply, LocalOptionControls(n));
 }
 
 void TNotebookDlg1::SendMsn(std::int32_t n)
@@ -137,14 +167,12 @@ void TNotebookDlg1::SendMsnNumber(std::int32_t n)
 
 void TNotebookDlg1::SendMsnOptions(std::int32_t n)
 {
-    const EntryOptions options{GetCheckBox(n + 1), GetCheckBox(n + 9), GetCheckBox(n + 17), GetSpinEdit(n + 1)};
-    SendValue(*this, "&Z*P", n, IntToStr(EncodeOptions(options)));
+    SendValue(*this, "&Z*P", n, ComposeOptions(*this, MsnOptionControls(n)));
 }
 
 void TNotebookDlg1::SendLocalNumber(std::int32_t n)
 {
     SendValue(*this, "&Z#", n, IntToStr(GetSpinEdit(n + 15)));
-    const EntryOptions options{false, GetCheckBox(n + 25), GetCheckBox(n + 31), GetSpinEdit(n + 9)};
-    SendValue(*this, "&Z#P", n, IntToStr(EncodeOptions(options)));
+    SendValue(*this, "&Z#P", n, ComposeOptions(*this, LocalOptionControls(n)));
     StepProgress();
 }

@@ -1,4 +1,5 @@
 #include "tests/dialogs/exchange/ModemOnCom.h"
+#include "tests/link/NamedCases.h"
 
 #include "dialogs/Unit2.h"
 #include "dialogs/Unit3.h"
@@ -25,15 +26,6 @@ Lines LinesOf(const TStrings& list)
     }
     return lines;
 }
-
-// Names each case of a table by its `name` field, so that a failure says which.
-struct ByName {
-    template <typename Case>
-    std::string operator()(const testing::TestParamInfo<Case>& info) const
-    {
-        return info.param.name;
-    }
-};
 
 // The notebook form on a port whose modem is the simulated one.
 class Exchange : public ModemOnCom {
@@ -111,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ReplyCase{"Blanks", "AT&V0\r   OK  \r\n", {"AT&V0", "   OK  "}},
                     ReplyCase{"ControlBytes", "AT&V0\r\x01\x02\tOK\x1b\x1f\r\n", {"AT&V0", "\x01\x02\tOK\x1b\x1f"}},
                     ReplyCase{"WithoutEcho", "OK\r\n", {"OK"}}),
-    ByName());
+    ByCaseName());
 
 class NotAnOkLine : public Exchange, public testing::WithParamInterface<ReplyCase> {};
 
@@ -133,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // DEL is above 32, so trimming leaves it.
                     ReplyCase{"Delete", "AT&V0\r\x7fOK\r\n", {"AT&V0", "\x7fOK"}},
                     ReplyCase{"Nothing", "", {}}),
-    ByName());
+    ByCaseName());
 
 TEST_F(Exchange, NumericResultCodeLeavesTheReplyOpen)
 {
@@ -191,6 +183,7 @@ TEST_F(Exchange, CommandThatNeverLeavesRunsOutOfTheWritersBudget)
     form->SendCommand("I0");
     EXPECT_EQ(Raised([&] { form->ReadReply(reply); }), "Timeout");
     EXPECT_EQ(reply.Count(), 0);
+    EXPECT_FALSE(ModemConnection->OutputEmpty()) << "the command stays queued";
     form->SendCommand("&W0");
     EXPECT_EQ(Raised([&] { form->LogRawReply(); }), "Timeout");
     EXPECT_EQ(Log().Count(), 0);
@@ -260,6 +253,6 @@ INSTANTIATE_TEST_SUITE_P(
                     AppendCase{"OneBreakAtTheEndOnly", "OK\r\n\r\n", {"OK", ""}},
                     AppendCase{"ControlBytesKept", "\x01OK\x1b\r\n", {"\x01OK\x1b"}},
                     AppendCase{"SameLinesAgain", "OK\r\nOK\r\n", {"OK", "OK"}}),
-    ByName());
+    ByCaseName());
 
 } // namespace

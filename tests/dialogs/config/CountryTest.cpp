@@ -1,0 +1,159 @@
+// The country: ComboBox9's items, their codes on the wire, and the "+GCI: " answer.
+
+#include "tests/dialogs/config/NotebookFixture.h"
+#include "tests/link/NamedCases.h"
+
+#include "platform/classlib/Exception.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+using Lines = std::vector<std::string>;
+
+namespace {
+
+struct Country {
+    const char* name;
+    std::uint8_t code;
+    const char* hex;
+};
+
+// ComboBox9's items in their stored order, each with the modem's code for it.
+const std::vector<Country> Countries{
+    {"Austria", 0x0A, "0A"},      {"Belgium", 0x0F, "0F"},     {"Denmark", 0x31, "31"},
+    {"Findland", 0x3C, "3C"},     {"France", 0x3D, "3D"},      {"Germany", 0x42, "42"},
+    {"Greece", 0x46, "46"},       {"Ireland", 0x57, "57"},     {"Iceland", 0x52, "52"},
+    {"Italy", 0x59, "59"},        {"Lichtenstein", 0x68, "68"}, {"Luxembourg", 0x69, "69"},
+    {"Netherlands", 0x7B, "7B"},  {"Norway", 0x82, "82"},      {"Portugal", 0x8B, "8B"},
+    {"Spain", 0xA0, "A0"},        {"Sweden", 0xA5, "A5"},      {"Switzerland", 0xA6, "A6"},
+    {"United Kingdom", 0xB4, "B4"},
+};
+
+constexpr int France = 4;
+constexpr int Germany = 5;
+constexpr int Greece = 6;
+
+} // namespace
+
+class CountryTest : public NotebookFixture {};
+
+TEST_F(CountryTest, EachCountryIsSentAsItsCodeAndReadBackAsTheSameItem)
+{
+    ASSERT_EQ(form->ComboBox9->Items().Count(), static_cast<std::int32_t>(Countries.size()));
+    for (std::size_t item = 0; item < Countries.size(); ++item) {
+        const Country& country = Countries[item];
+        SCOPED_TRACE(country.name);
+        ASSERT_EQ(form->ComboBox9->Items().Get(static_cast<std::int32_t>(item)), country.name);
+        modem.ClearTranscript();
+        form->ComboBox9->SetItemIndex(static_cast<std::int32_t>(item));
+
+        form->SendCountryCode();
+        EXPECT_EQ(modem.GetState().country, country.code);
+        form->ComboBox9->SetItemIndex(-1);
+        form->ReadCountryCode();
+
+        EXPECT_EQ(CommandLines(), (Lines{std::string("AT+GCI=") + country.hex, "AT+GCI?"}));
+        EXPECT_EQ(form->ComboBox9->ItemIndex(), static_cast<std::int32_t>(item));
+    }
+    EXPECT_EQ(Progress(), 2 * static_cast<std::int32_t>(Countries.size()));
+}
+
+TEST_F(CountryTest, ReadingAppendsTheWholeReplyToTheLogAndSelectsTheCountry)
+{
+    form->ListBox1->Items().Add("before");
+
+    form->ReadCountryCode();
+
+    EXPECT_EQ(Log(), (Lines{"before", "AT+GCI?", "+GCI: 42", "", "OK"}));
+    EXPECT_EQ(form->ComboBox9->ItemIndex(), Germany);
+    EXPECT_EQ(form->ComboBox9->Text(), "Germany");
+    EXPECT_EQ(Progress(), 1);
+}
+
+TEST_F(CountryTest, SendingLogsTheReply)
+{
+    form->ComboBox9->SetItemIndex(Greece);
+
+    form->SendCountryCode();
+
+    EXPECT_EQ(Log(), (Lines{"AT+GCI=46", "", "OK"}));
+    EXPECT_EQ(Progress(), 1);
+}
+
+TEST_F(CountryTest, WithoutACountryNothingIsSentButTheStepIsMade)
+{
+    form->SendCountryCode();
+    // Anything the send had queued would reach the modem before this.
+    TStringList reply;
+    form->SendCommand("I0");
+    form->ReadReply(reply);
+
+    EXPECT_EQ(CommandLines(), (Lines{"ATI0"}));
+    EXPECT_EQ(Log(), Lines{});
+    EXPECT_EQ(Progress(), 1);
+}
+
+TEST_F(CountryTest, AnErrorToTheQueryKeepsTheSelection)
+{
+    form->ComboBox9->SetItemIndex(France);
+    modem.AddFault(modemsim::Trigger::Command("+GCI?"), modemsim::Fault::Error());
+
+    EXPECT_THROW(form->ReadCountryCode(), Exception);
+
+    EXPECT_EQ(form->ComboBox9->ItemIndex(), France);
+    EXPECT_EQ(Log(), (Lines{"ERROR"}));
+    EXPECT_EQ(Progress(), 0);
+}
+
+TEST_F(CountryTest, AnErrorToTheSettingMakesNoStep)
+{
+    form->ComboBox9->SetItemIndex(France);
+    modem.AddFault(modemsim::Trigger::Command("+GCI=3D"), modemsim::Fault::Error());
+
+    EXPECT_THROW(form->SendCountryCode(), Exception);
+
+    EXPECT_EQ(Log(), (Lines{"ERROR"}));
+    EXPECT_EQ(Progress(), 0);
+}
+
+// A reply to "+GCI?" and the item it leaves selected; Greece is selected before.
+struct AnswerCase {
+    std::string name;
+    Lines reply;
+    int item;
+};
+
+class CountryAnswer : public NotebookFixture, public testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(CountryAnswer, SelectsTheItemOfItsLastTwoUpperCaseHexDigits)
+{
+    const AnswerCase& c = GetParam();
+    form->ComboBox9->SetItemIndex(Greece);
+    AnswerWith("+GCI?", c.reply);
+
+    form->ReadCountryCode();
+
+    EXPECT_EQ(form->ComboBox9->ItemIndex(), c.item);
+    if (c.item < 0) {
+        EXPECT_EQ(form->ComboBox9->Text(), "");
+    }
+    EXPECT_EQ(Log(), c.reply);
+    EXPECT_EQ(Progress(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, CountryAnswer,
+    testing::Values(AnswerCase{"France", {"AT+GCI?", "+GCI: 3D", "OK"}, France},
+                    AnswerCase{"LowerCaseDigitSkipped", {"AT+GCI?", "+GCI: 3d", "OK"}, -1},
+                    AnswerCase{"LowEightBitsCount", {"AT+GCI?", "+GCI: 13D", "OK"}, France},
+                    AnswerCase{"BlankSkipped", {"AT+GCI?", "+GCI:  3D", "OK"}, France},
+                    AnswerCase{"NothingBehindIsZero", {"AT+GCI?", "+GCI: ", "OK"}, -1},
+                    AnswerCase{"NoBlankAfterTheColon", {"AT+GCI?", "+GCI:3D", "OK"}, Greece},
+                    AnswerCase{"NoAnswerLine", {"AT+GCI?", "OK"}, Greece},
+                    AnswerCase{"TheSecondLineDecides", {"AT+GCI?", "+GCI: 3D", "+GCI: 42", "OK"}, Germany},
+                    AnswerCase{"ASecondLineWithoutACountryClears", {"AT+GCI?", "+GCI: 3D", "+GCI: 99", "OK"}, -1},
+                    AnswerCase{"AsTheFirstLine", {"+GCI: B4", "OK"}, 18},
+                    AnswerCase{"FurtherDown", {"AT+GCI?", "", "junk", "+GCI: 0A", "", "OK"}, 0},
+                    AnswerCase{"LowerCasePrefix", {"AT+GCI?", "+gci: 3D", "OK"}, Greece}),
+    ByCaseName());

@@ -1,0 +1,80 @@
+// The product-information lines in ListBox2: which reply line is shown, under which caption.
+
+#include "tests/dialogs/config/NotebookFixture.h"
+#include "tests/link/NamedCases.h"
+
+#include "platform/classlib/Exception.h"
+
+#include <string>
+#include <vector>
+
+using Lines = std::vector<std::string>;
+
+class ProductInfoTest : public NotebookFixture {};
+
+TEST_F(ProductInfoTest, TheSevenQueriesShowTheirValuesUnderTheirCaptionsInOrder)
+{
+    for (int nr = 0; nr <= 6; ++nr) {
+        form->ReadProductInfo(nr);
+    }
+
+    const auto info = modem.GetState().productInfo;
+    EXPECT_EQ(LinesOf(form->ListBox2->Items()),
+              (Lines{"Product code : " + info[0], "ROM checksum : " + info[1], "ROM check : " + info[2],
+                     "Firmware revision : " + info[3], "Additional product id : " + info[4],
+                     "Country code : " + info[5], "Additional product id : " + info[6]}));
+    EXPECT_EQ(CommandLines(), (Lines{"ATI0", "ATI1", "ATI2", "ATI3", "ATI4", "ATI5", "ATI6"}));
+    EXPECT_EQ(Progress(), 7);
+}
+
+// One query's reply as the modem may send it, and the items it adds.
+struct InfoCase {
+    std::string name;
+    int nr;
+    Lines reply;
+    Lines items;
+};
+
+class ProductInfoReply : public NotebookFixture, public testing::WithParamInterface<InfoCase> {};
+
+TEST_P(ProductInfoReply, ShowsTheLineAfterTheEchoAndLogsEveryLine)
+{
+    const InfoCase& c = GetParam();
+    form->ListBox2->Items().Add("earlier");
+    AnswerWith("I" + std::to_string(c.nr), c.reply);
+
+    form->ReadProductInfo(c.nr);
+
+    Lines items{"earlier"};
+    items.insert(items.end(), c.items.begin(), c.items.end());
+    EXPECT_EQ(LinesOf(form->ListBox2->Items()), items);
+    EXPECT_EQ(Log(), c.reply);
+    EXPECT_EQ(Progress(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, ProductInfoReply,
+    testing::Values(
+        InfoCase{"EchoValueOk", 0, {"ATI0", "ZX-1", "OK"}, {"Product code : ZX-1"}},
+        InfoCase{"EchoThenOk", 1, {"ATI1", "OK"}, {"ROM checksum : OK"}},
+        InfoCase{"EmptyValueLine", 2, {"ATI2", "", "OK"}, {"ROM check : "}},
+        InfoCase{"OnlyTheFirstOfTwoLines", 3, {"ATI3", "first", "second", "OK"}, {"Firmware revision : first"}},
+        InfoCase{"NoEcho", 5, {"42", "OK"}, {}},
+        InfoCase{"LowerCaseEcho", 5, {"ati5", "42", "OK"}, {}},
+        InfoCase{"ValueLookingLikeEcho", 4, {"ATI4", "ATI", "next", "OK"},
+                 {"Additional product id : ATI", "Additional product id : next"}},
+        InfoCase{"QuerySixSharesTheCaptionOfFour", 6, {"ATI6", "PPP", "OK"}, {"Additional product id : PPP"}},
+        InfoCase{"ItemCutAt255", 3, {"ATI3", std::string(250, 'v'), "OK"},
+                 {"Firmware revision : " + std::string(235, 'v')}}),
+    ByCaseName());
+
+TEST_F(ProductInfoTest, AnErrorShowsNothingAndLogsOnlyTheErrorLine)
+{
+    modem.AddFault(modemsim::Trigger::Command("I2"), modemsim::Fault::Error());
+
+    EXPECT_THROW(form->ReadProductInfo(2), Exception);
+
+    EXPECT_EQ(form->ListBox2->Items().Count(), 0);
+    EXPECT_EQ(Log(), (Lines{"ERROR"}));
+    EXPECT_EQ(Progress(), 0);
+}
