@@ -37,10 +37,7 @@ TEST_F(EndToEndFailure, ErrorPartWayEndsTheLogWithThatLineAndError)
 {
     // "ATI2" is the 31st query.
     modem.AddFault(Trigger::Command("I2"), Fault::Error());
-    StartProgram();
-    const std::string search = WaitForWindow(SearchTitle, 15s);
-    ASSERT_FALSE(search.empty());
-    Keys(search, "alt+c");
+    StartAndConnect();
     DismissFailureBox(20s);
 
     Lines log = LogOfFirstQueries(30);
@@ -57,10 +54,7 @@ TEST_F(EndToEndFailure, ModemSilentAfterIdentificationFailsAtTheRealTimeout)
 {
     modem.AddFault(Trigger::Line(LinesBeforeQueries), Fault::NoAnswer());
     modem.AddFault(Trigger::Line(LinesBeforeQueries + 1), Fault::NoAnswer());
-    StartProgram();
-    const std::string search = WaitForWindow(SearchTitle, 15s);
-    ASSERT_FALSE(search.empty());
-    Keys(search, "alt+c");
+    StartAndConnect();
     ASSERT_TRUE(modem.WaitForCommandLines(LinesBeforeQueries + 1, 10s));
     const auto firstQuery = std::chrono::steady_clock::now();
     DismissFailureBox(45s);
@@ -76,10 +70,7 @@ TEST_F(EndToEndFailure, ModemUnpluggedMidReadIsReportedAndTheProgramStaysUsable)
 {
     // "ATI0", the 29th query, arrives and the line is cut before any answer.
     modem.AddFault(Trigger::Command("I0"), Fault::Unplug());
-    StartProgram();
-    const std::string search = WaitForWindow(SearchTitle, 15s);
-    ASSERT_FALSE(search.empty());
-    Keys(search, "alt+c");
+    StartAndConnect();
     DismissFailureBox(45s);
     EXPECT_TRUE(modem.Unplugged());
 

@@ -103,11 +103,18 @@ std::string ProgramOnXvfb::X(const std::string& command)
     return RunAndRead("DISPLAY=" + display_->Name() + " " + command + " 2>/dev/null");
 }
 
+std::string ProgramOnXvfb::ShownWindow(const std::string& title)
+{
+    std::string id;
+    std::istringstream(X("xdotool search --onlyvisible --name " + Quoted(ExactTitlePattern(title)))) >> id;
+    return id;
+}
+
 std::string ProgramOnXvfb::WaitForWindow(const std::string& title, std::chrono::milliseconds limit)
 {
     std::string id;
     WaitFor([&] {
-        std::istringstream(X("xdotool search --onlyvisible --name " + Quoted(ExactTitlePattern(title)))) >> id;
+        id = ShownWindow(title);
         return !id.empty();
     }, limit);
     return id;
@@ -115,11 +122,7 @@ std::string ProgramOnXvfb::WaitForWindow(const std::string& title, std::chrono::
 
 bool ProgramOnXvfb::WaitUntilGone(const std::string& title, std::chrono::milliseconds limit)
 {
-    return WaitFor([&] {
-        std::string id;
-        std::istringstream(X("xdotool search --onlyvisible --name " + Quoted(ExactTitlePattern(title)))) >> id;
-        return id.empty();
-    }, limit);
+    return WaitFor([&] { return ShownWindow(title).empty(); }, limit);
 }
 
 void ProgramOnXvfb::Click(const std::string& window, Spot spot)
@@ -143,11 +146,17 @@ void ProgramOnXvfb::Type(const std::string& window, const std::string& text)
     std::this_thread::sleep_for(150ms);
 }
 
-void ProgramOnXvfb::ConnectAndAwaitRead()
+void ProgramOnXvfb::StartAndConnect()
 {
+    StartProgram();
     const std::string search = WaitForWindow(SearchTitle, 15s);
     ASSERT_FALSE(search.empty()) << "no search dialog";
     Keys(search, "alt+c");
+}
+
+void ProgramOnXvfb::ConnectAndAwaitRead()
+{
+    StartAndConnect();
     ASSERT_TRUE(WaitUntilGone(SearchTitle, 10s)) << "the modem was not found";
     // The read's last reply, to "+GCI?", ends the file.
     ASSERT_TRUE(WaitFor([&] {
@@ -156,12 +165,17 @@ void ProgramOnXvfb::ConnectAndAwaitRead()
     }, 30s)) << "the read did not end";
 }
 
-void ProgramOnXvfb::ConfirmSend()
+std::string ProgramOnXvfb::OpenSendWarning(std::chrono::milliseconds limit)
 {
     const std::string notebook = WaitForWindow(MainTitle, 1s);
     Click(notebook, mainform::UpdateTab);
     Click(notebook, mainform::SendButton);
-    const std::string warning = WaitForWindow(WarningTitle, 5s);
+    return WaitForWindow(WarningTitle, limit);
+}
+
+void ProgramOnXvfb::ConfirmSend()
+{
+    const std::string warning = OpenSendWarning();
     ASSERT_FALSE(warning.empty()) << "no warning";
     Keys(warning, "alt+y");
 }
@@ -176,10 +190,7 @@ void ProgramOnXvfb::DismissFailureBox(std::chrono::milliseconds limit)
 
 void ProgramOnXvfb::ExpectNotebookUsable()
 {
-    const std::string notebook = WaitForWindow(MainTitle, 1s);
-    Click(notebook, mainform::UpdateTab);
-    Click(notebook, mainform::SendButton);
-    const std::string warning = WaitForWindow(WarningTitle, 5s);
+    const std::string warning = OpenSendWarning();
     ASSERT_FALSE(warning.empty()) << "the notebook takes no input";
     Keys(warning, "alt+n");
     EXPECT_TRUE(WaitUntilGone(WarningTitle, 5s));

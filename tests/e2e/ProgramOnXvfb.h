@@ -43,10 +43,15 @@ protected:
     void Keys(const std::string& window, const std::string& keys);
     void Type(const std::string& window, const std::string& text);
 
-    // "~Connect" in the search dialog, then waits for the read's end: modem.log written
-    // with a complete reply at its end.
+    // Starts the program with "/L" and presses "~Connect" in its search dialog.
+    void StartAndConnect();
+    // The same, then waits for the read's end: modem.log written with a complete reply at
+    // its end.
     void ConnectAndAwaitRead();
-    // "Send settings to modem" on the page "Update", confirmed with Yes.
+    // "Send settings to modem" on the page "Update"; gives the warning's window, empty when
+    // none came within the limit.
+    std::string OpenSendWarning(std::chrono::milliseconds limit = std::chrono::seconds(5));
+    // The same, confirmed with Yes.
     void ConfirmSend();
     // Presses "~Ok" of the failure box once it comes.
     void DismissFailureBox(std::chrono::milliseconds limit);
@@ -69,6 +74,7 @@ protected:
 
 private:
     std::string X(const std::string& command);
+    std::string ShownWindow(const std::string& title);
     void SaveScreenOnFailure();
 
     std::unique_ptr<XvfbDisplay> display_;

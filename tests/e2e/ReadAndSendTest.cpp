@@ -36,7 +36,6 @@ using EndToEnd = ProgramOnXvfb;
 
 TEST_F(EndToEnd, CompleteReadLogsEveryReplyAfterTheSearchAndTheEchoCommand)
 {
-    StartProgram();
     ConnectAndAwaitRead();
     EXPECT_EQ(AwaitLog(DefaultReadLog().size(), 5s), DefaultReadLog());
     EXPECT_EQ(ReceivedLines(), ReadLines());
@@ -46,7 +45,6 @@ TEST_F(EndToEnd, CompleteReadLogsEveryReplyAfterTheSearchAndTheEchoCommand)
 
 TEST_F(EndToEnd, SendAfterChangesOnSeveralPagesStoresWhatThePagesShow)
 {
-    StartProgram();
     ConnectAndAwaitRead();
     const std::string notebook = WaitForWindow(MainTitle, 1s);
 
@@ -108,10 +106,7 @@ TEST_F(EndToEnd, SendAfterChangesOnSeveralPagesStoresWhatThePagesShow)
 
 TEST_F(EndToEnd, CancelDuringTheReadLetsItFinishThenEndsTheProgramWithZero)
 {
-    StartProgram();
-    const std::string search = WaitForWindow(SearchTitle, 15s);
-    ASSERT_FALSE(search.empty());
-    Keys(search, "alt+c");
+    StartAndConnect();
     ASSERT_TRUE(modem.WaitForCommandLines(SearchLines.size() + 10, 20s));
     const std::string notebook = WaitForWindow(MainTitle, 1s);
     Click(notebook, mainform::CancelButton);
@@ -131,10 +126,7 @@ TEST_F(EndToEnd, CancelledSearchSendsNothingWritesNothingAndCancelEndsWithZero)
     ASSERT_TRUE(WaitUntilGone(SearchTitle, 5s));
 
     // The notebook stays disabled: its page "Update" cannot be reached, nor its button.
-    const std::string notebook = WaitForWindow(MainTitle, 1s);
-    Click(notebook, mainform::UpdateTab);
-    Click(notebook, mainform::SendButton);
-    EXPECT_TRUE(WaitForWindow(WarningTitle, 1s).empty());
+    EXPECT_TRUE(OpenSendWarning(1s).empty());
 
     EXPECT_EQ(CancelProgram(), std::optional<int>(0));
     EXPECT_TRUE(ReceivedLines().empty());

@@ -1,8 +1,7 @@
 #include "tests/classlib/ModalPresser.h"
-#include "tests/dialogs/exchange/ModemOnCom.h"
+#include "tests/dialogs/config/NotebookFixture.h"
 #include "tests/e2e/DefaultRead.h"
 
-#include "dialogs/Unit2.h"
 #include "platform/rtl/CommandLine.h"
 
 #include <QMessageBox>
@@ -20,15 +19,6 @@ namespace {
 using modemsim::Fault;
 using modemsim::Trigger;
 using Lines = std::vector<std::string>;
-
-Lines LinesOf(const TStrings& list)
-{
-    Lines lines;
-    for (std::int32_t i = 0; i < list.Count(); ++i) {
-        lines.push_back(list.Get(i).str());
-    }
-    return lines;
-}
 
 std::string CrLfText(const Lines& lines)
 {
@@ -88,13 +78,14 @@ private:
     QTimer timer_;
 };
 
-// The notebook form with the simulated modem as COM 1, started with "/L" in a folder of its
-// own. The handlers run as the class library calls them, inside its exception frame.
-class Sequence : public ModemOnCom {
+// The notebook form with the simulated modem as COM 1, where the search dialog finds it,
+// started with "/L" in a folder of its own. The handlers run as the class library calls them,
+// inside its exception frame.
+class Sequence : public NotebookFixture {
 protected:
     void SetUp() override
     {
-        ModemOnCom::SetUp();
+        NotebookFixture::SetUp();
         setenv("COM1", modem.SlavePath().c_str(), 1);
         char pattern[] = "/tmp/tovik-sequence-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
@@ -102,12 +93,11 @@ protected:
         startedIn_ = std::filesystem::current_path();
         std::filesystem::current_path(folder_);
         UseCommandLine({"/L"});
-        form = std::make_unique<TNotebookDlg1>(nullptr);
     }
 
     void TearDown() override
     {
-        form.reset();
+        NotebookFixture::TearDown();
         std::filesystem::current_path(startedIn_);
         std::filesystem::remove_all(folder_);
     }
@@ -128,7 +118,6 @@ protected:
         return {warning.Pressed(), warning.Title(), warning.Text()};
     }
 
-    Lines Log() const { return LinesOf(form->ListBox1->Items()); }
     // The page "Information" puts a caption before each line; the modem's text follows it.
     Lines ProductLinesShown() const
     {
@@ -141,8 +130,6 @@ protected:
     }
     std::string LogFile() const { return Slurp("modem.log"); }
     bool LogFileExists() const { return std::filesystem::exists("modem.log"); }
-
-    std::unique_ptr<TNotebookDlg1> form;
 
 private:
     std::filesystem::path folder_;
@@ -175,7 +162,7 @@ TEST_F(Sequence, CompleteReadFillsEveryEntryThenHidesThePanelAndEnablesTheNotebo
     EXPECT_FALSE(form->GetCheckBox(38)) << "profile 1 does not";
     EXPECT_EQ(form->ComboBox9->ItemIndex(), 17);
 
-    EXPECT_EQ(form->ProgressBar1->Position(), 23);
+    EXPECT_EQ(Progress(), 23);
     EXPECT_EQ(form->ProgressBar1->Max(), 22);
     EXPECT_EQ(form->ProgressBar1->Percent(), 100);
     EXPECT_EQ(form->Label25->Caption(), "Collecting data, Wait .....");
@@ -189,7 +176,7 @@ TEST_F(Sequence, ReadOfTheDefaultModemLogsItsRepliesAndSavesThem)
     Read();
     EXPECT_EQ(Log(), DefaultReadLog());
     EXPECT_EQ(LogFile(), CrLfText(DefaultReadLog()));
-    Lines received = modem.CommandLines();
+    Lines received = CommandLines();
     ASSERT_GE(received.size(), 4u);
     EXPECT_EQ(Lines(received.begin() + 3, received.end()), [] {
         Lines lines{"ATE1V1"};
@@ -227,7 +214,7 @@ TEST_F(Sequence, FailureInProductLineTwoKeepsWhatWasReadAndLeavesTheRestAsStored
     EXPECT_EQ(form->GetEdit(3), "5551236");
     EXPECT_EQ(form->GetSpinEdit(16), 2);
     EXPECT_EQ(ProductLinesShown(), (Lines{"ZEFRA2-ISDN-TA", "A5F3"}));
-    EXPECT_EQ(form->ProgressBar1->Position(), 16);
+    EXPECT_EQ(Progress(), 16);
     EXPECT_FALSE(form->GetCheckBox(37)) << "the profiles keep their stored state";
     EXPECT_EQ(form->GetComboBox(1), -1);
     EXPECT_EQ(form->ComboBox9->ItemIndex(), -1);
@@ -236,7 +223,7 @@ TEST_F(Sequence, FailureInProductLineTwoKeepsWhatWasReadAndLeavesTheRestAsStored
     ASSERT_GE(log.size(), 2u);
     EXPECT_EQ(Lines(log.end() - 2, log.end()), (Lines{"ERROR", "Error"}));
     EXPECT_EQ(LogFile(), CrLfText(log));
-    EXPECT_EQ(modem.CommandLines().back(), "ATI2") << "nothing is sent after the failure";
+    EXPECT_EQ(CommandLines().back(), "ATI2") << "nothing is sent after the failure";
     EXPECT_FALSE(form->Panel1->Visible());
     EXPECT_TRUE(form->TabbedNotebook1->Enabled());
 }
@@ -249,8 +236,6 @@ struct FailureCase {
     Lines logEnd;
 };
 
-void PrintTo(const FailureCase& printed, std::ostream* out) { *out << printed.name; }
-
 class FailedRead : public Sequence, public testing::WithParamInterface<FailureCase> {};
 
 TEST_P(FailedRead, EndsTheReadOnceWithErrorAndTheBoxThenSavesAndEnables)
@@ -259,7 +244,7 @@ TEST_P(FailedRead, EndsTheReadOnceWithErrorAndTheBoxThenSavesAndEnables)
     ModalPresser failure("&Ok");
     Read();
     EXPECT_TRUE(failure.Pressed());
-    EXPECT_EQ(form->ProgressBar1->Position(), GetParam().progress);
+    EXPECT_EQ(Progress(), GetParam().progress);
     const Lines log = Log();
     const Lines& end = GetParam().logEnd;
     ASSERT_GE(log.size(), end.size());
@@ -307,7 +292,7 @@ TEST_F(Sequence, WarningAnsweredNoChangesNothing)
 
     EXPECT_EQ(modem.LinesReceived(), received);
     EXPECT_EQ(form->Label25->Caption(), "Collecting data, Wait .....");
-    EXPECT_EQ(form->ProgressBar1->Position(), 23);
+    EXPECT_EQ(Progress(), 23);
     EXPECT_EQ(form->ProgressBar1->Max(), 22);
     EXPECT_EQ(Log(), DefaultReadLog());
     EXPECT_EQ(LogFile(), saved);
@@ -338,7 +323,7 @@ TEST_F(Sequence, SendStoresEveryPageInTheModem)
     EXPECT_EQ(modem.LinesReceived(), 41u + 35u);
     EXPECT_EQ(form->Label25->Caption(), "Sending data, Wait ....");
     EXPECT_EQ(form->ProgressBar1->Max(), 17);
-    EXPECT_EQ(form->ProgressBar1->Position(), 17);
+    EXPECT_EQ(Progress(), 17);
     EXPECT_FALSE(form->Panel1->Visible());
     EXPECT_TRUE(form->TabbedNotebook1->Enabled());
 }
@@ -349,8 +334,8 @@ TEST_F(Sequence, SendWithNoCountrySendsThirtyFourCommandsInSeventeenSteps)
     form->SetComboBox(9, -1);
     ASSERT_TRUE(Send().pressed);
     EXPECT_EQ(modem.LinesReceived(), 41u + 34u);
-    EXPECT_EQ(modem.CommandLines().back(), "ATV1E1");
-    EXPECT_EQ(form->ProgressBar1->Position(), 17);
+    EXPECT_EQ(CommandLines().back(), "ATV1E1");
+    EXPECT_EQ(Progress(), 17);
 }
 
 TEST_F(Sequence, SecondSendStartsAgainAtZeroAndTheFileHoldsTheWholeRun)
@@ -359,7 +344,7 @@ TEST_F(Sequence, SecondSendStartsAgainAtZeroAndTheFileHoldsTheWholeRun)
     ASSERT_TRUE(Send().pressed);
     const std::size_t afterFirst = Log().size();
     ASSERT_TRUE(Send().pressed);
-    EXPECT_EQ(form->ProgressBar1->Position(), 17);
+    EXPECT_EQ(Progress(), 17);
     const Lines log = Log();
     EXPECT_EQ(Lines(log.begin(), log.begin() + static_cast<std::ptrdiff_t>(DefaultReadLog().size())), DefaultReadLog());
     EXPECT_EQ(log.size() - afterFirst, afterFirst - DefaultReadLog().size()) << "both sends log alike";
@@ -373,8 +358,8 @@ TEST_F(Sequence, FailedSendStopsAtTheFailingCommand)
     ModalPresser failure("&Ok");
     ASSERT_TRUE(Send().pressed);
     EXPECT_TRUE(failure.Pressed());
-    EXPECT_EQ(form->ProgressBar1->Position(), 10);
-    EXPECT_EQ(modem.CommandLines().back(), "AT&Z#P2=0");
+    EXPECT_EQ(Progress(), 10);
+    EXPECT_EQ(CommandLines().back(), "AT&Z#P2=0");
     const Lines log = Log();
     EXPECT_EQ(Lines(log.end() - 2, log.end()), (Lines{"ERROR", "Error"}));
     EXPECT_EQ(LogFile(), CrLfText(log));
@@ -399,8 +384,6 @@ struct SwitchCase {
     std::vector<std::string> arguments;
     bool saves;
 };
-
-void PrintTo(const SwitchCase& printed, std::ostream* out) { *out << printed.name; }
 
 class LogSwitch : public Sequence, public testing::WithParamInterface<SwitchCase> {};
 
