@@ -82,7 +82,8 @@ private:
     std::filesystem::path startedIn_;
 };
 
-// Clicks points of the main form, in its client area as the form description lays it out.
+// Where the main form's controls lie in its client area, as the form description places them
+// and Qt draws the tabs with the Liberation fonts.
 namespace mainform {
 inline constexpr Spot CancelButton{565, 445};
 inline constexpr Spot MsnTab{120, 15};
