@@ -19,6 +19,8 @@ namespace {
 using modemsim::Fault;
 using modemsim::Trigger;
 using Lines = std::vector<std::string>;
+// The cases below are found by their namespace; the fixture's printer shows them by name.
+using ::PrintTo;
 
 std::string CrLfText(const Lines& lines)
 {
