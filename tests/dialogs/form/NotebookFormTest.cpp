@@ -1,6 +1,7 @@
 #include "dialogs/Unit2.h"
 #include "dialogs/Unit3.h"
 #include "platform/classlib/Conversions.h"
+#include "tests/classlib/ModalPresser.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -289,7 +290,10 @@ TEST_F(NotebookForm, EscapeOnTheMainWindowPressesCancel)
 TEST_F(NotebookForm, TheFirstTickStopsTheTimer)
 {
     form_->Show();
+    // The tick opens the search dialog modally; cancelling it ends the read at once.
+    ModalPresser cancel("C&ancel");
     QTest::qWait(700);
+    EXPECT_TRUE(cancel.Pressed());
     EXPECT_FALSE(form_->Timer1->Running());
 }
 

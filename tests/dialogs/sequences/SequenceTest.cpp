@@ -1,0 +1,415 @@
+#include "tests/classlib/ModalPresser.h"
+#include "tests/dialogs/config/NotebookFixture.h"
+#include "tests/e2e/DefaultRead.h"
+
+#include "platform/rtl/CommandLine.h"
+
+#include <QMessageBox>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using modemsim::Fault;
+using modemsim::Trigger;
+using Lines = std::vector<std::string>;
+// The cases below are found by their namespace; the fixture's printer shows them by name.
+using ::PrintTo;
+
+std::string CrLfText(const Lines& lines)
+{
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line + "\r\n";
+    }
+    return text;
+}
+
+std::string Slurp(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+void UseCommandLine(std::vector<std::string> arguments)
+{
+    arguments.insert(arguments.begin(), "tovik-setup");
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) {
+        argv.push_back(argument.data());
+    }
+    SetCommandLine(static_cast<int>(argv.size()), argv.data());
+}
+
+// Names each case of a table by its name field, so that a failure says which.
+constexpr auto ByName = [](const auto& tested) { return std::string(tested.param.name); };
+
+struct Answered {
+    bool pressed;
+    QString title;
+    QString text;
+};
+
+// What the form shows while a message box waits for the user.
+class UnderTheBox {
+public:
+    explicit UnderTheBox(const TNotebookDlg1& form)
+    {
+        timer_.setInterval(1);
+        QObject::connect(&timer_, &QTimer::timeout, [this, &form] {
+            if (qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr && !seen) {
+                seen = true;
+                panelShown = form.Panel1->Visible();
+                notebookEnabled = form.TabbedNotebook1->Enabled();
+            }
+        });
+        timer_.start();
+    }
+
+    bool seen = false;
+    bool panelShown = false;
+    bool notebookEnabled = false;
+
+private:
+    QTimer timer_;
+};
+
+// The notebook form with the simulated modem as COM 1, where the search dialog finds it,
+// started with "/L" in a folder of its own. The handlers run as the class library calls them,
+// inside its exception frame.
+class Sequence : public NotebookFixture {
+protected:
+    void SetUp() override
+    {
+        NotebookFixture::SetUp();
+        setenv("COM1", modem.SlavePath().c_str(), 1);
+        char pattern[] = "/tmp/tovik-sequence-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        folder_ = pattern;
+        startedIn_ = std::filesystem::current_path();
+        std::filesystem::current_path(folder_);
+        UseCommandLine({"/L"});
+    }
+
+    void TearDown() override
+    {
+        NotebookFixture::TearDown();
+        std::filesystem::current_path(startedIn_);
+        std::filesystem::remove_all(folder_);
+    }
+
+    // The timer's tick; the search dialog is answered with the given button.
+    void Read(const char* searchButton = "&Connect")
+    {
+        ModalPresser search(searchButton);
+        CallEventHandler(form->Timer1->OnTimer(), form->Timer1);
+        ASSERT_TRUE(search.Pressed());
+    }
+
+    // A click on "Send settings to modem"; the warning is answered with the given button.
+    Answered Send(const char* answer = "&Yes")
+    {
+        ModalPresser warning(answer);
+        form->Button1->Click();
+        return {warning.Pressed(), warning.Title(), warning.Text()};
+    }
+
+    // The page "Information" puts a caption before each line; the modem's text follows it.
+    Lines ProductLinesShown() const
+    {
+        Lines shown;
+        for (const std::string& line : LinesOf(form->ListBox2->Items())) {
+            const std::size_t colon = line.find(" : ");
+            shown.push_back(colon == std::string::npos ? line : line.substr(colon + 3));
+        }
+        return shown;
+    }
+    std::string LogFile() const { return Slurp("modem.log"); }
+    bool LogFileExists() const { return std::filesystem::exists("modem.log"); }
+
+private:
+    std::filesystem::path folder_;
+    std::filesystem::path startedIn_;
+};
+
+TEST_F(Sequence, CompleteReadFillsEveryEntryThenHidesThePanelAndEnablesTheNotebook)
+{
+    modemsim::State state = modemsim::DefaultState();
+    for (std::size_t n = 0; n < state.msn.size(); ++n) {
+        state.msn[n].number = "55500" + std::to_string(n);
+    }
+    for (std::size_t n = 0; n < state.localNumbers.size(); ++n) {
+        state.localNumbers[n].digit = static_cast<int>(n) + 2;
+    }
+    state.country = 0xA6; // Switzerland
+    modem.SetState(state);
+    form->Timer1->Start();
+    Read();
+
+    EXPECT_FALSE(form->Timer1->Running());
+    for (std::int32_t n = 0; n < 8; ++n) {
+        EXPECT_EQ(form->GetEdit(n + 1), ShortString(state.msn[static_cast<std::size_t>(n)].number)) << n;
+    }
+    for (std::int32_t n = 0; n < 6; ++n) {
+        EXPECT_EQ(form->GetSpinEdit(n + 15), n + 2) << n;
+    }
+    EXPECT_EQ(ProductLinesShown(), Lines(state.productInfo.begin(), state.productInfo.end()));
+    EXPECT_TRUE(form->GetCheckBox(37)) << "profile 0 echoes";
+    EXPECT_FALSE(form->GetCheckBox(38)) << "profile 1 does not";
+    EXPECT_EQ(form->ComboBox9->ItemIndex(), 17);
+
+    EXPECT_EQ(Progress(), 23);
+    EXPECT_EQ(form->ProgressBar1->Max(), 22);
+    EXPECT_EQ(form->ProgressBar1->Percent(), 100);
+    EXPECT_EQ(form->Label25->Caption(), "Collecting data, Wait .....");
+    EXPECT_FALSE(form->Panel1->Visible());
+    EXPECT_TRUE(form->TabbedNotebook1->Enabled());
+    EXPECT_TRUE(form->Button1->Enabled());
+}
+
+TEST_F(Sequence, ReadOfTheDefaultModemLogsItsRepliesAndSavesThem)
+{
+    Read();
+    EXPECT_EQ(Log(), DefaultReadLog());
+    EXPECT_EQ(LogFile(), CrLfText(DefaultReadLog()));
+    Lines received = CommandLines();
+    ASSERT_GE(received.size(), 4u);
+    EXPECT_EQ(Lines(received.begin() + 3, received.end()), [] {
+        Lines lines{"ATE1V1"};
+        const Lines queries = ReadQueries();
+        lines.insert(lines.end(), queries.begin(), queries.end());
+        return lines;
+    }());
+}
+
+TEST_F(Sequence, CancelledSearchSendsNothingShowsNothingAndSavesNothing)
+{
+    form->Timer1->Start();
+    Read("C&ancel");
+    EXPECT_TRUE(modem.Events().empty());
+    EXPECT_FALSE(form->Timer1->Running());
+    EXPECT_FALSE(form->Panel1->Visible());
+    EXPECT_FALSE(form->TabbedNotebook1->Enabled());
+    EXPECT_TRUE(Log().empty());
+    EXPECT_FALSE(LogFileExists());
+}
+
+TEST_F(Sequence, FailureInProductLineTwoKeepsWhatWasReadAndLeavesTheRestAsStored)
+{
+    modem.AddFault(Trigger::Command("I2"), Fault::Error());
+    ModalPresser failure("&Ok");
+    UnderTheBox underTheBox(*form);
+    Read();
+
+    EXPECT_TRUE(failure.Pressed());
+    EXPECT_EQ(failure.Text(), "An error occured while communicating with the modem.");
+    EXPECT_EQ(failure.Title(), QString::fromStdString(CommandLineParam(0).str()));
+    EXPECT_TRUE(underTheBox.panelShown) << "the box comes while the panel is up";
+    EXPECT_FALSE(underTheBox.notebookEnabled);
+
+    EXPECT_EQ(form->GetEdit(3), "5551236");
+    EXPECT_EQ(form->GetSpinEdit(16), 2);
+    EXPECT_EQ(ProductLinesShown(), (Lines{"ZEFRA2-ISDN-TA", "A5F3"}));
+    EXPECT_EQ(Progress(), 16);
+    EXPECT_FALSE(form->GetCheckBox(37)) << "the profiles keep their stored state";
+    EXPECT_EQ(form->GetComboBox(1), -1);
+    EXPECT_EQ(form->ComboBox9->ItemIndex(), -1);
+
+    const Lines log = Log();
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(Lines(log.end() - 2, log.end()), (Lines{"ERROR", "Error"}));
+    EXPECT_EQ(LogFile(), CrLfText(log));
+    EXPECT_EQ(CommandLines().back(), "ATI2") << "nothing is sent after the failure";
+    EXPECT_FALSE(form->Panel1->Visible());
+    EXPECT_TRUE(form->TabbedNotebook1->Enabled());
+}
+
+struct FailureCase {
+    const char* name;
+    Trigger trigger;
+    Fault fault;
+    std::int32_t progress;
+    Lines logEnd;
+};
+
+class FailedRead : public Sequence, public testing::WithParamInterface<FailureCase> {};
+
+TEST_P(FailedRead, EndsTheReadOnceWithErrorAndTheBoxThenSavesAndEnables)
+{
+    modem.AddFault(GetParam().trigger, GetParam().fault);
+    ModalPresser failure("&Ok");
+    Read();
+    EXPECT_TRUE(failure.Pressed());
+    EXPECT_EQ(Progress(), GetParam().progress);
+    const Lines log = Log();
+    const Lines& end = GetParam().logEnd;
+    ASSERT_GE(log.size(), end.size());
+    EXPECT_EQ(Lines(log.end() - static_cast<std::ptrdiff_t>(end.size()), log.end()), end);
+    EXPECT_EQ(LogFile(), CrLfText(log));
+    EXPECT_FALSE(form->Panel1->Visible());
+    EXPECT_TRUE(form->TabbedNotebook1->Enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TNotebookDlg1, FailedRead,
+    testing::Values(
+        // Only the line "Error": no control changes and the file holds "Error" CR LF.
+        FailureCase{"SilentAfterIdentification", Trigger::Command("&Z*0?"), Fault::NoAnswer(), 0, {"Error"}},
+        FailureCase{"OptionsNotANumber", Trigger::Command("&Z*P1?"), Fault::Raw("AT&Z*P1?\rx1\r\n\r\nOK\r\n"), 1,
+                    {"AT&Z*P1?", "x1", "Error"}},
+        FailureCase{"ProfilesRefused", Trigger::Command("&V0"), Fault::Error(), 21, {"ERROR", "Error"}},
+        FailureCase{"CountryLost", Trigger::Command("+GCI?"), Fault::Unplug(), 22, {"OK", "Error"}}),
+    ByName);
+
+TEST_F(Sequence, SilentModemLeavesTheFormAsStored)
+{
+    modem.AddFault(Trigger::Command("&Z*0?"), Fault::NoAnswer());
+    ModalPresser failure("&Ok");
+    Read();
+    EXPECT_EQ(Log(), Lines{"Error"});
+    EXPECT_EQ(LogFile(), "Error\r\n");
+    EXPECT_EQ(form->GetEdit(1), "");
+    EXPECT_EQ(form->GetSpinEdit(1), 1);
+    EXPECT_EQ(form->ListBox2->Items().Count(), 0);
+}
+
+TEST_F(Sequence, WarningAnsweredNoChangesNothing)
+{
+    Read();
+    const std::size_t received = modem.LinesReceived();
+    const std::string saved = LogFile();
+    const Answered warning = Send("&No");
+    ASSERT_TRUE(warning.pressed);
+    EXPECT_EQ(warning.title, "Warning");
+    const QString text = "This will send the current settings to your modem, some of these settings can render your "
+                         "moden unusable !\n\nDo you still want to update the moden settings ?";
+    EXPECT_EQ(warning.text, text);
+    EXPECT_EQ(warning.text.size(), 156);
+
+    EXPECT_EQ(modem.LinesReceived(), received);
+    EXPECT_EQ(form->Label25->Caption(), "Collecting data, Wait .....");
+    EXPECT_EQ(Progress(), 23);
+    EXPECT_EQ(form->ProgressBar1->Max(), 22);
+    EXPECT_EQ(Log(), DefaultReadLog());
+    EXPECT_EQ(LogFile(), saved);
+}
+
+TEST_F(Sequence, SendStoresEveryPageInTheModem)
+{
+    Read();
+    form->SetEdit(8, "5559999");
+    form->SetCheckBox(16, true);  // TEL1 of MSN 7
+    form->SetSpinEdit(14, 3);     // tone of local number 5
+    form->SetSpinEdit(20, 9);     // digit of local number 5
+    form->SetComboBox(8, 2);      // bundle of profile 1: on demand
+    form->SetComboBox(9, 0);      // Austria
+    ASSERT_TRUE(Send().pressed);
+
+    modemsim::State expected = modemsim::DefaultState();
+    expected.msn[7] = {"5559999", 64};
+    expected.localNumbers[5] = {9, 2};
+    expected.country = 0x0A;
+    const modemsim::State stored = modem.GetState();
+    EXPECT_EQ(stored.msn, expected.msn);
+    EXPECT_EQ(stored.localNumbers, expected.localNumbers);
+    EXPECT_EQ(stored.stored[1].bundle, 7);
+    EXPECT_EQ(stored.stored[0].dsr, 1);
+    EXPECT_EQ(stored.country, expected.country);
+
+    EXPECT_EQ(modem.LinesReceived(), 41u + 35u);
+    EXPECT_EQ(form->Label25->Caption(), "Sending data, Wait ....");
+    EXPECT_EQ(form->ProgressBar1->Max(), 17);
+    EXPECT_EQ(Progress(), 17);
+    EXPECT_FALSE(form->Panel1->Visible());
+    EXPECT_TRUE(form->TabbedNotebook1->Enabled());
+}
+
+TEST_F(Sequence, SendWithNoCountrySendsThirtyFourCommandsInSeventeenSteps)
+{
+    Read();
+    form->SetComboBox(9, -1);
+    ASSERT_TRUE(Send().pressed);
+    EXPECT_EQ(modem.LinesReceived(), 41u + 34u);
+    EXPECT_EQ(CommandLines().back(), "ATV1E1");
+    EXPECT_EQ(Progress(), 17);
+}
+
+TEST_F(Sequence, SecondSendStartsAgainAtZeroAndTheFileHoldsTheWholeRun)
+{
+    Read();
+    ASSERT_TRUE(Send().pressed);
+    const std::size_t afterFirst = Log().size();
+    ASSERT_TRUE(Send().pressed);
+    EXPECT_EQ(Progress(), 17);
+    const Lines log = Log();
+    EXPECT_EQ(Lines(log.begin(), log.begin() + static_cast<std::ptrdiff_t>(DefaultReadLog().size())), DefaultReadLog());
+    EXPECT_EQ(log.size() - afterFirst, afterFirst - DefaultReadLog().size()) << "both sends log alike";
+    EXPECT_EQ(LogFile(), CrLfText(log));
+}
+
+TEST_F(Sequence, FailedSendStopsAtTheFailingCommand)
+{
+    Read();
+    modem.AddFault(Trigger::Command("&Z#P2=0"), Fault::Error());
+    ModalPresser failure("&Ok");
+    ASSERT_TRUE(Send().pressed);
+    EXPECT_TRUE(failure.Pressed());
+    EXPECT_EQ(Progress(), 10);
+    EXPECT_EQ(CommandLines().back(), "AT&Z#P2=0");
+    const Lines log = Log();
+    EXPECT_EQ(Lines(log.end() - 2, log.end()), (Lines{"ERROR", "Error"}));
+    EXPECT_EQ(LogFile(), CrLfText(log));
+    EXPECT_TRUE(form->TabbedNotebook1->Enabled());
+}
+
+TEST_F(Sequence, UnwritableLogReachesTheCriticalErrorBoxAndLeavesThePanelUp)
+{
+    std::filesystem::create_directory("modem.log");
+    ModalPresser critical("&No");
+    Read();
+    ASSERT_TRUE(critical.Pressed());
+    EXPECT_EQ(critical.Title(), "Critical Error");
+    EXPECT_TRUE(critical.Text().startsWith("Cannot create file modem.log at ")) << critical.Text().toStdString();
+    EXPECT_TRUE(form->Panel1->Visible());
+    EXPECT_FALSE(form->TabbedNotebook1->Enabled());
+    EXPECT_EQ(Log(), DefaultReadLog());
+}
+
+struct SwitchCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    bool saves;
+};
+
+class LogSwitch : public Sequence, public testing::WithParamInterface<SwitchCase> {};
+
+TEST_P(LogSwitch, SavesEveryLineWithCrLfOnlyForSlashLFirst)
+{
+    {
+        std::ofstream earlier("modem.log", std::ios::binary);
+        earlier << "an earlier and much longer file that must not shine through\r\n";
+    }
+    UseCommandLine(GetParam().arguments);
+    for (const char* line : {"ATI0", "", "OK"}) {
+        form->ListBox1->Items().Add(line);
+    }
+    form->SaveLog();
+    EXPECT_EQ(LogFile() == "ATI0\r\n\r\nOK\r\n", GetParam().saves) << LogFile();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TNotebookDlg1, LogSwitch,
+    testing::Values(SwitchCase{"SlashL", {"/L"}, true}, SwitchCase{"LowerCase", {"/l"}, true},
+                    SwitchCase{"FollowedByMore", {"/L", "/X", "more"}, true},
+                    SwitchCase{"NoArgument", {}, false}, SwitchCase{"Second", {"-x", "/L"}, false},
+                    SwitchCase{"Dash", {"-L"}, false}, SwitchCase{"Longer", {"/LOG"}, false},
+                    SwitchCase{"Empty", {""}, false}),
+    ByName);
+
+} // namespace
