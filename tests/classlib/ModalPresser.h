@@ -9,10 +9,12 @@
 
 // Presses a button of the next modal window that appears, found by its text ("&Yes"), from
 // a timer, since the code under test waits inside the window's loop. Records the window's
-// title and text for the test to look at.
+// title and text for the test to look at. beforePress runs while the window is still up, to
+// note what the program shows behind it.
 class ModalPresser {
 public:
-    explicit ModalPresser(QString buttonText) : buttonText_(std::move(buttonText))
+    explicit ModalPresser(QString buttonText, std::function<void()> beforePress = {})
+        : buttonText_(std::move(buttonText)), beforePress_(std::move(beforePress))
     {
         timer_.setInterval(5);
         QObject::connect(&timer_, &QTimer::timeout, [this] { TryPress(); });
@@ -37,6 +39,9 @@ private:
                     text_ = box->text();
                 }
                 timer_.stop();
+                if (beforePress_) {
+                    beforePress_();
+                }
                 pressed_ = true;
                 button->click();
                 return;
@@ -45,6 +50,7 @@ private:
     }
 
     QString buttonText_;
+    std::function<void()> beforePress_;
     QTimer timer_;
     bool pressed_ = false;
     QString title_;

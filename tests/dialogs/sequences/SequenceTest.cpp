@@ -57,27 +57,9 @@ struct Answered {
 };
 
 // What the form shows while a message box waits for the user.
-class UnderTheBox {
-public:
-    explicit UnderTheBox(const TNotebookDlg1& form)
-    {
-        timer_.setInterval(1);
-        QObject::connect(&timer_, &QTimer::timeout, [this, &form] {
-            if (qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr && !seen) {
-                seen = true;
-                panelShown = form.Panel1->Visible();
-                notebookEnabled = form.TabbedNotebook1->Enabled();
-            }
-        });
-        timer_.start();
-    }
-
-    bool seen = false;
+struct UnderTheBox {
     bool panelShown = false;
     bool notebookEnabled = false;
-
-private:
-    QTimer timer_;
 };
 
 // The notebook form with the simulated modem as COM 1, where the search dialog finds it,
@@ -203,8 +185,11 @@ TEST_F(Sequence, CancelledSearchSendsNothingShowsNothingAndSavesNothing)
 TEST_F(Sequence, FailureInProductLineTwoKeepsWhatWasReadAndLeavesTheRestAsStored)
 {
     modem.AddFault(Trigger::Command("I2"), Fault::Error());
-    ModalPresser failure("&Ok");
-    UnderTheBox underTheBox(*form);
+    UnderTheBox underTheBox;
+    ModalPresser failure("&Ok", [&] {
+        underTheBox.panelShown = form->Panel1->Visible();
+        underTheBox.notebookEnabled = form->TabbedNotebook1->Enabled();
+    });
     Read();
 
     EXPECT_TRUE(failure.Pressed());
