@@ -4,8 +4,7 @@
 
 #include "dialogs/Unit2.h"
 #include "dialogs/Unit3.h"
-#include "link/Unit4.h"
-#include "link/Unit5.h"
+#include "dialogs/Units.h"
 #include "platform/classlib/forms/StartUp.h"
 #include "platform/rtl/ExitChain.h"
 #include "tools/modemsim/Modem.h"
@@ -139,11 +138,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     StartWindowedProgram(argc, argv);
-    Q_INIT_RESOURCE(forms);
-    Unit5Init();
-    Unit4Init();
-    Unit3Init();
-    Unit2Init();
+    RegisterFormResources();
+    InitialiseUnits();
     new TApplication(nullptr);
     RunBench();
     HaltProgram(0);

@@ -1,7 +1,5 @@
 #include "dialogs/Unit2.h"
-#include "dialogs/Unit3.h"
-#include "link/Unit4.h"
-#include "link/Unit5.h"
+#include "dialogs/Units.h"
 #include "platform/classlib/forms/Controls.h"
 #include "platform/classlib/forms/StartUp.h"
 #include "platform/rtl/ExitChain.h"
@@ -14,12 +12,9 @@
 {
     StartWindowedProgram(argc, argv);
     try {
-        Q_INIT_RESOURCE(forms);
+        RegisterFormResources();
         TApplication::AddAutoCreateForm(NotebookDlg1);
-        Unit5Init();
-        Unit4Init();
-        Unit3Init();
-        Unit2Init();
+        InitialiseUnits();
         new TApplication(nullptr);
         Application->CreateForm(NotebookDlg1);
         Application->Run();

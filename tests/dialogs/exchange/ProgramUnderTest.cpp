@@ -1,10 +1,8 @@
 // GoogleTest's main for the dialogs: the program's own start-up up to its main form, so that
 // the forms, the application object and ModemConnection are the real ones.
 
-#include "dialogs/Unit2.h"
-#include "dialogs/Unit3.h"
-#include "link/Unit4.h"
-#include "link/Unit5.h"
+#include "dialogs/Units.h"
+#include "platform/classlib/forms/Application.h"
 #include "platform/classlib/forms/StartUp.h"
 #include "platform/rtl/ExitChain.h"
 
@@ -18,11 +16,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     StartWindowedProgram(argc, argv);
-    Q_INIT_RESOURCE(forms);
-    Unit5Init();
-    Unit4Init();
-    Unit3Init();
-    Unit2Init();
+    RegisterFormResources();
+    InitialiseUnits();
     new TApplication(nullptr);
     const int failed = RUN_ALL_TESTS();
     // The exit chain stops the port threads before anything they use goes away.
