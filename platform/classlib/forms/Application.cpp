@@ -2,13 +2,15 @@
 
 #include "platform/classlib/forms/ExceptionText.h"
 #include "platform/classlib/forms/MessageBoxes.h"
+#include "platform/classlib/forms/QuitRequests.h"
 #include "platform/rtl/ExitChain.h"
 
 #include <QCoreApplication>
 
 TApplication* Application = nullptr;
 
-TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner)
+TApplication::TApplication(TComponent* AOwner)
+    : TComponent(AOwner), quitRequests_(std::make_unique<QuitRequests>([this] { Terminate(); }))
 {
     Application = this;
 }

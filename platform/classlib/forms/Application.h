@@ -6,10 +6,13 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
 #include <vector>
 
 // The application object: creates the forms, runs the message loop on the main thread and
 // reports exceptions that escape event handlers.
+class QuitRequests;
+
 class TApplication : public TComponent {
     Q_OBJECT
 
@@ -34,7 +37,8 @@ public:
     void Run();
     // Handles every window message that is waiting, then returns; never waits.
     void ProcessMessages();
-    // Ends Run's loop once the running handler has returned to it.
+    // Ends Run's loop once the running handler has returned to it. A quit request of the
+    // system does the same.
     void Terminate();
     bool Terminated() const { return terminated_; }
 
@@ -62,6 +66,7 @@ private:
     TForm* mainForm_ = nullptr;
     bool terminated_ = false;
     std::exception_ptr leaving_;
+    std::unique_ptr<QuitRequests> quitRequests_;
 };
 
 extern TApplication* Application;

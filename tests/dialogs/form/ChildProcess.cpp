@@ -50,6 +50,13 @@ bool ChildProcess::Running()
     return !reaped_;
 }
 
+void ChildProcess::Signal(int number)
+{
+    if (Running()) {
+        kill(pid_, number);
+    }
+}
+
 std::optional<int> ChildProcess::WaitForExit(std::chrono::milliseconds limit)
 {
     const auto end = std::chrono::steady_clock::now() + limit;

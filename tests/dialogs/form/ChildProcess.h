@@ -21,6 +21,8 @@ public:
     // or was ended by a signal.
     std::optional<int> WaitForExit(std::chrono::milliseconds limit);
     bool Running();
+    // Sends the program a signal, as the system does (SIGTERM at shut-down).
+    void Signal(int number);
 
 private:
     pid_t pid_ = -1;

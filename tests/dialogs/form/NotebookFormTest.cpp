@@ -280,6 +280,17 @@ TEST_F(NotebookForm, CancelEndsTheMessageLoop)
     EXPECT_TRUE(form_->Visible()) << "the form stays until the application goes";
 }
 
+TEST_F(NotebookForm, AQuitRequestOfTheSystemEndsTheMessageLoop)
+{
+    // What the window system sends when the session or the system asks programs to quit.
+    QTimer::singleShot(20, [] {
+        QEvent quit(QEvent::Quit);
+        QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+    });
+    application_->Run();
+    EXPECT_TRUE(application_->Terminated());
+}
+
 TEST_F(NotebookForm, EscapeOnTheMainWindowPressesCancel)
 {
     QTimer::singleShot(20, [&] { QTest::keyClick(form_->Edit3->LineEdit(), Qt::Key_Escape); });

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <sstream>
 #include <thread>
@@ -77,6 +78,18 @@ TEST_F(OnXvfb, TheProgramShowsItsMainWindowAndCancelEndsItWithExitCodeZero)
     ASSERT_TRUE(program.Running());
     // "~Cancel": 100 x 34 at x 515, lower edge 4 above the bottom of the 467 high client area.
     ClickIn(mainWindow, 515 + 50, 467 - 4 - 17);
+    EXPECT_EQ(program.WaitForExit(10s), std::optional<int>(0));
+}
+
+TEST_F(OnXvfb, SigtermFromTheSystemEndsTheProgramWithExitCodeZero)
+{
+    ChildProcess program({TOVIK_SETUP}, OnThisDisplay());
+    ASSERT_FALSE(FindWindow("^Tovik Zefra II setup \\(v\\.1\\.0\\)$", 15s).empty()) << "no main window";
+    const std::string search = FindWindow("^Tovik Zefra II configuration, select com port$", 1500ms);
+    if (!search.empty()) {
+        ClickIn(search, 295 + 42, 175 - 95 - 15);
+    }
+    program.Signal(SIGTERM);
     EXPECT_EQ(program.WaitForExit(10s), std::optional<int>(0));
 }
 

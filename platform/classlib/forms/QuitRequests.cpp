@@ -1,0 +1,71 @@
+#include "platform/classlib/forms/QuitRequests.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// A signal handler may do next to nothing: it writes a byte that the main thread's loop
+// then reads. Both ends stay open for the life of the process.
+int signalPipe[2] = {-1, -1};
+
+void NoteSignal(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = write(signalPipe[1], &byte, 1);
+}
+
+bool OpenSignalPipe()
+{
+    if (signalPipe[0] >= 0) {
+        return true;
+    }
+    return pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) == 0;
+}
+
+} // namespace
+
+QuitRequests::QuitRequests(std::function<void()> onQuit) : onQuit_(std::move(onQuit))
+{
+    if (QCoreApplication* application = QCoreApplication::instance()) {
+        application->installEventFilter(this);
+    }
+    if (!OpenSignalPipe()) {
+        // Without the pipe SIGTERM keeps its default: the process ends at once.
+        return;
+    }
+    signalNotifier_ = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
+    connect(signalNotifier_, &QSocketNotifier::activated, this, &QuitRequests::TakeSignal);
+    struct sigaction action {};
+    action.sa_handler = NoteSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+QuitRequests::~QuitRequests()
+{
+    std::signal(SIGTERM, SIG_DFL);
+}
+
+bool QuitRequests::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == QCoreApplication::instance() && event->type() == QEvent::Quit) {
+        onQuit_();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void QuitRequests::TakeSignal()
+{
+    char bytes[16];
+    while (read(signalPipe[0], bytes, sizeof bytes) > 0) {
+    }
+    onQuit_();
+}
