@@ -27,6 +27,8 @@ const ShortString FailureText = "Unable to communicate with the modem !.\r"
                                 "and reconnect it, then try again !";
 
 // The window stays live while the commands go out; the time counts from the start of the wait.
+// It is not the notebook's wait: it handles messages between its tests but does not give
+// up the time slice, and its budget is the attempt's own.
 void WaitForWriter()
 {
     const TDateTime start = Now();

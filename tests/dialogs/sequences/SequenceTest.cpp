@@ -4,7 +4,6 @@
 
 #include "platform/rtl/CommandLine.h"
 
-#include <QMessageBox>
 
 #include <cstdlib>
 #include <filesystem>
