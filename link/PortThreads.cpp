@@ -12,7 +12,8 @@ namespace {
 constexpr std::uint16_t RingSize = 4096;
 constexpr std::uint8_t LF = 10;
 constexpr std::uint8_t CR = 13;
-constexpr ULONG IdleWriterSleep = 100;
+// The writer is woken by every command queued; the limit only makes it see its stop flag.
+constexpr std::chrono::milliseconds IdleWriterWait{100};
 // The driver answers at once when the handle is closed or the device has hung up, and when
 // bytes wait that the full ring cannot take; without this pause the thread would spin.
 constexpr ULONG StalledPortPause = 10;
@@ -60,25 +61,35 @@ void TcomportThread::ClearBuffer()
     Buffer.Clear();
 }
 
-ShortString TcomportThread::ReadLine()
+void TcomportThread::AwaitBytes()
+{
+    if (Buffer.IsEmpty()) {
+        BytesMoved.WaitFor(LinkWaitLimit);
+    }
+}
+
+// A byte just taken resets the silence, so the time tests can only strike in a pass that
+// took no CR: a line whose CR has reached the ring is always returned.
+ShortString TcomportThread::ReadLine(TDateTime deadline)
 {
     ShortString line;
     TDateTime lastByte = Now();
     for (;;) {
-        bool endOfLine = false;
-        if (!Buffer.IsEmpty()) {
+        if (Buffer.IsEmpty()) {
+            AwaitBytes();
+        } else {
             lastByte = Now();
             const std::uint8_t byte = Buffer.Get();
-            endOfLine = byte == CR;
-            if (byte != CR && byte != LF) {
+            if (byte == CR) {
+                return line;
+            }
+            if (byte != LF) {
                 line += static_cast<char>(byte);
             }
         }
-        if (Now() - lastByte >= ReplyTimeout) {
+        const TDateTime now = Now();
+        if (now - lastByte >= ReplyTimeout || now >= deadline) {
             throw Exception("Timeout");
-        }
-        if (endOfLine) {
-            return line;
         }
     }
 }
@@ -111,6 +122,7 @@ void TcomportThread::MoveReceivedBytes()
         ULONG actual = 0;
         if (DosRead(handle, &byte, 1, actual) == NO_ERROR && actual == 1) {
             Buffer.Put(byte);
+            BytesMoved.SetEvent();
         }
     }
     if (queue.count > 0 && room == 0) {
@@ -125,6 +137,8 @@ TcomportOutThread::TcomportOutThread(bool CreateSuspended) : TThread(CreateSuspe
 
 TcomportOutThread::~TcomportOutThread()
 {
+    Terminate();
+    Queued.SetEvent();
     StopAndWait();
 }
 
@@ -133,11 +147,19 @@ void TcomportOutThread::Write(const ShortString& text)
     for (const char c : text.view()) {
         Buffer.Put(static_cast<std::uint8_t>(c));
     }
+    Queued.SetEvent();
 }
 
 bool TcomportOutThread::IsEmpty()
 {
     return Buffer.IsEmpty();
+}
+
+void TcomportOutThread::AwaitEmpty()
+{
+    if (!Buffer.IsEmpty()) {
+        Emptied.WaitFor(LinkWaitLimit);
+    }
 }
 
 void TcomportOutThread::Execute()
@@ -157,7 +179,11 @@ void TcomportOutThread::Execute()
 bool TcomportOutThread::AwaitQueuedByte()
 {
     while (Buffer.IsEmpty()) {
-        DosSleep(IdleWriterSleep);
+        if (Queued.WaitFor(IdleWriterWait) == TWaitResult::wrSignaled) {
+            ++idleWaitsWoken_;
+        } else {
+            ++idleWaitsRunOut_;
+        }
         if (Terminated()) {
             return false;
         }
@@ -177,6 +203,9 @@ void TcomportOutThread::SendByteIfRoom()
         return;
     }
     const std::uint8_t byte = Buffer.Get();
+    if (Buffer.IsEmpty()) {
+        Emptied.SetEvent();
+    }
     ULONG written = 0;
     // The driver has just reported room, so it refuses the byte only when the port went
     // away in between (closed, unplugged): there is nobody left to send it to, and it is

@@ -1,16 +1,32 @@
 #pragma once
 
 #include "link/CircularBuffer.h"
+#include "platform/classlib/Event.h"
 #include "platform/classlib/Thread.h"
 #include "platform/os2/Os2Types.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/ShortString.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
+#include <limits>
 
 // The two threads between the COM port and the main thread. The connection hands each its
 // own copy of the port handle and starts them; every other call comes from the main thread.
 // A driver call that fails (a closed handle) moves nothing and the loop goes on.
+//
+// The main thread never spins while it waits for them: each thread sets an event when it has
+// done what the main thread may be waiting for (bytes moved in, the last queued byte taken),
+// and the main thread blocks on that event for at most LinkWaitLimit before it tests again.
+
+// The longest one wait of the main thread on a port thread lasts; between two such waits the
+// main thread tests its own conditions (a time-out, window messages) as often as it did when
+// it polled.
+constexpr std::chrono::milliseconds LinkWaitLimit{10};
+
+// A line read without a deadline of its own ends only at its CR or at ReplyTimeout of silence.
+constexpr TDateTime NoDeadline = std::numeric_limits<TDateTime>::infinity();
 
 // Moves every received byte into its ring; the main thread takes them out.
 class TcomportThread : public TThread {
@@ -22,10 +38,14 @@ public:
     std::uint8_t ReadByte();
     bool IsEmpty();
     void ClearBuffer();
+    // Returns at once when the ring holds a byte; otherwise once the reader has moved one in,
+    // or after LinkWaitLimit.
+    void AwaitBytes();
     // The next line without its CR and with every LF dropped, at most 255 characters; more
     // are dropped until the CR. Raises Exception "Timeout" once ReplyTimeout passes without a
-    // byte taken; the bytes taken until then are gone.
-    ShortString ReadLine();
+    // byte taken, and once deadline has passed before the CR was taken; the bytes taken until
+    // then are gone.
+    ShortString ReadLine(TDateTime deadline = NoDeadline);
 
     std::atomic<HFILE> PortHandle{0};
 
@@ -36,6 +56,8 @@ private:
     void MoveReceivedBytes();
 
     TCircularBuffer Buffer;
+    // Set with every byte put into the ring.
+    TEvent BytesMoved;
 };
 
 // Sends the bytes queued in its ring one at a time, each when the driver has room.
@@ -49,6 +71,14 @@ public:
     void Write(const ShortString& text);
     // True once every byte queued has been taken; the last may still be on its way out.
     bool IsEmpty();
+    // Returns at once when the ring is empty; otherwise once the writer has taken the last
+    // byte, or after LinkWaitLimit.
+    void AwaitEmpty();
+
+    // How the writer's waits for a command have ended: woken by a command queued, or run
+    // out with the ring still empty.
+    std::uint64_t IdleWaitsWoken() const { return idleWaitsWoken_.load(); }
+    std::uint64_t IdleWaitsRunOut() const { return idleWaitsRunOut_.load(); }
 
     std::atomic<HFILE> PortHandle{0};
 
@@ -61,4 +91,10 @@ private:
     void SendByteIfRoom();
 
     TCircularBuffer Buffer;
+    // Set by every Write, and to stop the thread.
+    TEvent Queued;
+    // Set when the writer has taken the last byte queued.
+    TEvent Emptied;
+    std::atomic<std::uint64_t> idleWaitsWoken_{0};
+    std::atomic<std::uint64_t> idleWaitsRunOut_{0};
 };

@@ -67,6 +67,11 @@ ShortString TmodemConnection::ReadLine()
     return InThread->ReadLine();
 }
 
+ShortString TmodemConnection::ReadLine(TDateTime deadline)
+{
+    return InThread->ReadLine(deadline);
+}
+
 char TmodemConnection::ReadChar()
 {
     return static_cast<char>(InThread->ReadByte());
@@ -85,6 +90,16 @@ bool TmodemConnection::OutputEmpty()
 void TmodemConnection::ClearInput()
 {
     InThread->ClearBuffer();
+}
+
+void TmodemConnection::AwaitInput()
+{
+    InThread->AwaitBytes();
+}
+
+void TmodemConnection::AwaitOutputEmpty()
+{
+    OutThread->AwaitEmpty();
 }
 
 void TmodemConnection::StopThreads()

@@ -40,6 +40,9 @@ public:
     void SendCommand(const ShortString& command);
     // The next reply line; raises Exception "Timeout" after ReplyTimeout of silence.
     ShortString ReadLine();
+    // The same, and "Timeout" also once deadline has passed while the line is still
+    // arriving, so that a device that never ends its line cannot hold the caller.
+    ShortString ReadLine(TDateTime deadline);
     // The next received byte; only after HasInput() has said true.
     char ReadChar();
     // Looks only at what the reader thread has already moved out of the driver.
@@ -48,6 +51,11 @@ public:
     bool OutputEmpty();
     // Drops what the reader has moved so far; the driver's queue is left alone.
     void ClearInput();
+    // The waits of the callers block here in place of polling: each returns at once when
+    // its condition already holds, otherwise once a port thread has changed it or after
+    // LinkWaitLimit, whichever comes first. Callers test their condition again afterwards.
+    void AwaitInput();
+    void AwaitOutputEmpty();
     // Stops and frees both threads; afterwards the connection may only be deleted. Calling
     // it again does nothing.
     virtual void StopThreads();

@@ -6,15 +6,18 @@
 
 namespace {
 
-constexpr int WaitMs = 10;
+// An idle reader sleeps here until a byte arrives; the limit only lets it see its stop flag.
+constexpr int ReceiveWaitMs = 100;
+// A full transmit queue empties at the line's pace; the writer looks again soon.
+constexpr int TransmitWaitMs = 10;
 
 // A device that has hung up (an unplugged adapter, a closed pseudo-terminal master) fails
 // the count itself, so its callers are told at once and pace themselves; poll answers at
 // once here only in the moment of the hang-up.
-bool AwaitReady(int fd, short event)
+bool AwaitReady(int fd, short event, int waitMs)
 {
     pollfd watched{fd, event, 0};
-    return poll(&watched, 1, WaitMs) > 0 && (watched.revents & event) != 0;
+    return poll(&watched, 1, waitMs) > 0 && (watched.revents & event) != 0;
 }
 
 int BytesWaiting(int fd, unsigned& count)
@@ -35,7 +38,7 @@ int ReceiveQueueCount(int fd, unsigned& count)
     if (error != 0 || count > 0) {
         return error;
     }
-    AwaitReady(fd, POLLIN);
+    AwaitReady(fd, POLLIN, ReceiveWaitMs);
     return BytesWaiting(fd, count);
 }
 
@@ -46,6 +49,6 @@ int TransmitQueueCount(int fd, unsigned queueSize, unsigned& count)
         return errno;
     }
     const unsigned inQueue = static_cast<unsigned>(queued);
-    count = AwaitReady(fd, POLLOUT) && inQueue < queueSize ? inQueue : queueSize;
+    count = AwaitReady(fd, POLLOUT, TransmitWaitMs) && inQueue < queueSize ? inQueue : queueSize;
     return 0;
 }

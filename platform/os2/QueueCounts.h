@@ -1,9 +1,9 @@
 #pragma once
 
 // Queue counts of an open tty. Each returns 0, or the errno of the call that failed; a
-// device that has hung up fails at once. Neither waits longer than 10 ms.
+// device that has hung up fails at once.
 
-// Bytes waiting to be read. When none wait, waits up to 10 ms for some to arrive, so an
+// Bytes waiting to be read. When none wait, waits up to 100 ms for some to arrive, so an
 // idle reader polling this sleeps instead of spinning; a byte that arrives ends the wait.
 int ReceiveQueueCount(int fd, unsigned& count);
 

@@ -37,7 +37,7 @@ constexpr ULONG ASYNC_GETOUTQUECOUNT = 0x69;
 APIRET DosOpen(const ShortString& name, HFILE& handle, ULONG openFlags, ULONG openMode);
 APIRET DosClose(HFILE handle);
 
-// The receive-queue query waits up to 10 ms for input when none is waiting, and the
+// The receive-queue query waits up to 100 ms for input when none is waiting, and the
 // transmit-queue query up to 10 ms for room when the device takes no more, so that a
 // thread polling an idle or stalled port does not hold a core. The transmit queue counts as
 // full whenever the device would refuse a write, so a byte written after the query has

@@ -100,6 +100,31 @@ TEST_F(Connection, NothingMovesBeforeTheFirstOpenThenBothWays)
     EXPECT_TRUE(connection.OutputEmpty());
 }
 
+// Just after a wait of the idle writer has run out, the writer surely waits, with a whole wait
+// still ahead of it.
+void AwaitIdleWaitRunOut(const TcomportOutThread& writer)
+{
+    const std::uint64_t before = writer.IdleWaitsRunOut();
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (writer.IdleWaitsRunOut() == before && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_GT(writer.IdleWaitsRunOut(), before) << "the idle writer does not wait";
+}
+
+TEST_F(Connection, CommandQueuedOnAnIdleWriterWakesItAtOnce)
+{
+    connection.OpenPort();
+    for (int round = 0; round < 3; ++round) {
+        AwaitIdleWaitRunOut(*connection.OutThread);
+        const std::uint64_t woken = connection.OutThread->IdleWaitsWoken();
+        connection.SendCommand("I3");
+        EXPECT_EQ(modem.Receive(5), "ATI3\r");
+        EXPECT_EQ(connection.OutThread->IdleWaitsWoken(), woken + 1)
+            << "the command waited for the idle wait to run out; round " << round;
+    }
+}
+
 TEST_F(Connection, FailedOpensThenAPresentPortWorks)
 {
     connection.PortNumber = 0;

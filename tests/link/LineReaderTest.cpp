@@ -70,4 +70,29 @@ TEST_F(ConnectionOnPseudoTerminal, SlowLineDoesNotTimeOut)
     EXPECT_EQ(connection.ReadLine(), "SLOWLY");
 }
 
+// The bytes keep coming well within the time-out of each other, but the line never ends.
+TEST_F(ConnectionOnPseudoTerminal, DeadlineEndsALineThatKeepsComing)
+{
+    connection.OpenPort();
+    std::jthread trickle([this](std::stop_token stop) {
+        while (!stop.stop_requested()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(TimeoutMs / 4));
+            modem.Send("x");
+        }
+    });
+    try {
+        connection.ReadLine(Now() + EncodeTime(0, 0, 0, 2 * TimeoutMs));
+        FAIL() << "the line outlived its deadline";
+    } catch (const Exception& error) {
+        EXPECT_EQ(error.Message(), "Timeout");
+    }
+}
+
+TEST_F(ConnectionOnPseudoTerminal, LineThatEndsBeforeItsDeadlineIsReturned)
+{
+    connection.OpenPort();
+    modem.Send("BEFORE\r");
+    EXPECT_EQ(connection.ReadLine(Now() + EncodeTime(0, 0, 0, TimeoutMs)), "BEFORE");
+}
+
 } // namespace

@@ -145,7 +145,7 @@ TEST_F(SerialPort, ClosedHandleFailsEverywhereAndIsNeverGivenAgain)
 }
 
 // The port may be opened again the moment it is closed, even while another thread is in
-// the middle of a call on the old handle (the receive query waits in poll for 10 ms).
+// the middle of a call on the old handle (the receive query waits in poll for up to 100 ms).
 TEST_F(SerialPort, ReopensAtOnceWhileACallRunsOnTheOldHandle)
 {
     std::atomic<HFILE> current{0};
