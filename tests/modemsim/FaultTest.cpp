@@ -89,6 +89,20 @@ TEST_F(FaultTest, FloodSendsTheBytesWithoutAnyCr)
     ExpectAnswer("ATI1", I1Answer);
 }
 
+TEST_F(FaultTest, StreamSendsItsBytesThenTheFillerWithoutEndAndAnswersNothingMore)
+{
+    modem.AddFault(Trigger::Command("I3"), Fault::Stream("ATI3\r", '\0', 5ms));
+    client->SendLine("ATI3");
+    EXPECT_EQ(client->Read(5), "ATI3\r");
+    EXPECT_EQ(client->Read(20, 2s), std::string(20, '\0'));
+
+    client->SendLine("AT&Z*0=999");
+    ASSERT_TRUE(modem.WaitForCommandLines(2, 2s));
+    const std::string after = client->Read(20, 2s);
+    EXPECT_EQ(after, std::string(20, '\0')) << "a stuck modem answers no later line";
+    EXPECT_EQ(modem.GetState().msn[0].number, "5551234");
+}
+
 TEST_F(FaultTest, UnplugHangsTheSlaveUpAndTakesItsDeviceAway)
 {
     modem.AddFault(Trigger::Command("I3"), Fault::Unplug());

@@ -17,6 +17,8 @@ enum class FaultKind {
     Late,     // the normal answer, held back until the next command line has arrived
     Flood,    // the given number of bytes without any CR in place of the answer; nothing executed
     Unplug,   // the line is cut before any answer, as if the modem were unplugged
+    Stream,   // the given bytes, then the filler byte once every interval for as long as the
+              // line lasts; nothing executed, and no later line is answered: a stuck device
 };
 
 struct Fault {
@@ -24,6 +26,8 @@ struct Fault {
     std::chrono::milliseconds delay{0}; // Delay
     std::string bytes{};                // Raw
     std::size_t count = 0;              // Flood
+    char filler = 0;                    // Stream
+    std::chrono::milliseconds every{0}; // Stream
 
     static Fault NoAnswer() { return {.kind = FaultKind::NoAnswer}; }
     static Fault Error() { return {.kind = FaultKind::Error}; }
@@ -35,6 +39,10 @@ struct Fault {
     static Fault Late() { return {.kind = FaultKind::Late}; }
     static Fault Flood(std::size_t byteCount) { return {.kind = FaultKind::Flood, .count = byteCount}; }
     static Fault Unplug() { return {.kind = FaultKind::Unplug}; }
+    static Fault Stream(std::string first, char filler, std::chrono::milliseconds every)
+    {
+        return {.kind = FaultKind::Stream, .bytes = std::move(first), .filler = filler, .every = every};
+    }
 };
 
 // Which command line a fault strikes: every line whose text after "AT" is exactly the given

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 #include <poll.h>
+#include <pthread.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace modemsim {
@@ -52,6 +54,16 @@ void LineLoop::Unplug()
     wake_.Signal();
 }
 
+std::chrono::nanoseconds LineLoop::CpuTime()
+{
+    clockid_t clock{};
+    timespec used{};
+    if (!thread_.joinable() || pthread_getcpuclockid(thread_.native_handle(), &clock) != 0 ||
+        clock_gettime(clock, &used) != 0)
+        return std::chrono::nanoseconds::zero();
+    return std::chrono::seconds(used.tv_sec) + std::chrono::nanoseconds(used.tv_nsec);
+}
+
 void LineLoop::Stop()
 {
     if (!thread_.joinable())
@@ -75,8 +87,10 @@ void LineLoop::Run()
         Receive();
         line_.ReleaseExclusive();
         AnswerArrivedLines();
-        if (line_.IsOpen())
-            Send();
+        if (!line_.IsOpen())
+            continue;
+        FeedStream(Clock::now());
+        Send();
     }
 }
 
@@ -103,6 +117,9 @@ int LineLoop::PollTimeout(Clock::time_point now) const
     // Bytes that are due but wait for room on the line are left to POLLOUT.
     if (auto next = outbound_.NextDue(); next && *next > now)
         timeout = std::min(timeout, MillisecondsUntil(*next, now));
+    // While bytes still wait to leave, the stream's next byte waits with them.
+    if (stream_ && outbound_.Empty())
+        timeout = std::min(timeout, MillisecondsUntil(stream_->next, now));
     return timeout;
 }
 
@@ -154,6 +171,18 @@ void LineLoop::AnswerLine(const std::string& line)
         held_ = std::move(response.bytes);
     else
         outbound_.Push(std::move(response.bytes), now + response.delay, bitsPerSecond_);
+    if (response.stream)
+        stream_ = RunningStream{*response.stream, now + response.delay + response.stream->every};
+}
+
+// The next filler byte is queued only once everything before it has left, so a client that
+// stops reading holds the stream back instead of letting it pile up here.
+void LineLoop::FeedStream(Clock::time_point now)
+{
+    if (!stream_ || now < stream_->next || !outbound_.Empty())
+        return;
+    outbound_.Push(std::string(1, stream_->stream.filler), now, bitsPerSecond_);
+    stream_->next = now + stream_->stream.every;
 }
 
 void LineLoop::Send()
@@ -185,6 +214,7 @@ void LineLoop::Cut()
     inbound_.Clear();
     outbound_.Clear();
     held_.reset();
+    stream_.reset();
 }
 
 // The slave descriptor that the line keeps open rules out the hang-up of a closed port, so

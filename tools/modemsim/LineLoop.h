@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -35,6 +36,10 @@ public:
     void Unplug();
     bool Unplugged() const { return unplugged_; }
 
+    // The processor time the line's thread has used so far, so that a program sharing the
+    // process with the modem can tell its own cost apart.
+    std::chrono::nanoseconds CpuTime();
+
     // Ends the thread and closes the line; what is still on its way out is dropped, as by a
     // modem that is switched off.
     void Stop();
@@ -46,6 +51,7 @@ private:
     void Receive();
     void AnswerArrivedLines();
     void AnswerLine(const std::string& line);
+    void FeedStream(PacedQueue::Clock::time_point now);
     void Send();
     void Cut();
     void Break(const char* what, int error); // error 0: end of file
@@ -58,6 +64,11 @@ private:
     PacedQueue inbound_;
     PacedQueue outbound_;
     std::optional<std::string> held_; // a late answer, waiting for the next line
+    struct RunningStream {
+        Stream stream;
+        PacedQueue::Clock::time_point next;
+    };
+    std::optional<RunningStream> stream_; // once started, it ends only with the line
     std::atomic<unsigned> bitsPerSecond_;
     std::atomic<bool> stopRequested_{false};
     std::atomic<bool> unplugRequested_{false};

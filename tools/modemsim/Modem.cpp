@@ -92,6 +92,11 @@ void Modem::ClearFaults()
     faults_.Clear();
 }
 
+std::chrono::nanoseconds Modem::CpuTime() const
+{
+    return loop_ ? loop_->CpuTime() : std::chrono::nanoseconds::zero();
+}
+
 void Modem::Unplug()
 {
     if (loop_)
@@ -110,7 +115,11 @@ Response Modem::Answer(const std::string& line)
     std::lock_guard lock(mutex_);
     ++linesReceived_;
     transcript_.RecordLine(line);
-    return Respond(line, faults_.Match(linesReceived_, line), state_);
+    if (stuck_)
+        return {};
+    Response response = Respond(line, faults_.Match(linesReceived_, line), state_);
+    stuck_ = response.stream.has_value();
+    return response;
 }
 
 } // namespace modemsim

@@ -53,6 +53,10 @@ public:
     void AddFault(Trigger trigger, Fault fault);
     void ClearFaults();
 
+    // The processor time the modem's own thread has used; zero before Start and after Stop.
+    // Like Start and Stop, for the owner only.
+    std::chrono::nanoseconds CpuTime() const;
+
     // Cuts the line now, as Fault::Unplug does when its line arrives.
     void Unplug();
     bool Unplugged() const;
@@ -64,6 +68,7 @@ private:
     State state_;
     FaultBook faults_;
     std::size_t linesReceived_ = 0;
+    bool stuck_ = false; // a stream has begun: no line is answered any more
     unsigned bitsPerSecond_ = 0;
 
     Transcript transcript_;

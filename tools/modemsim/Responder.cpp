@@ -60,6 +60,8 @@ Response Respond(std::string_view line, const std::optional<Fault>& fault, State
         return {.bytes = std::string(fault->count, 'X')};
     case FaultKind::Unplug:
         return {.unplug = true};
+    case FaultKind::Stream:
+        return {.bytes = fault->bytes, .stream = Stream{fault->filler, fault->every}};
     }
     return {};
 }

@@ -10,12 +10,19 @@
 
 namespace modemsim {
 
+// A byte the modem sends again and again, never ending a line.
+struct Stream {
+    char filler;
+    std::chrono::milliseconds every;
+};
+
 // What the modem does about one command line.
 struct Response {
     std::string bytes{};                // everything it sends back, echo included
     std::chrono::milliseconds delay{0}; // pause before the first byte
     bool late = false;                  // hold the bytes until the next line has arrived
     bool unplug = false;                // cut the line instead of answering
+    std::optional<Stream> stream{};     // after the bytes, for as long as the line lasts
 };
 
 // Answers one received command line (without its CR), executing its commands on state
