@@ -17,13 +17,6 @@ namespace {
 // Long enough for the modem to answer a command whose reply cannot be judged.
 constexpr ULONG RawReplyPause = 250;
 
-// One pass of a wait gives up the time slice and lets the window repaint and take clicks.
-void LetWindowRun()
-{
-    DosSleep(0);
-    Application->ProcessMessages();
-}
-
 void RaiseTimeoutOnceSpent(TDateTime start)
 {
     if (Now() - start >= ReplyTimeout) {
@@ -32,10 +25,13 @@ void RaiseTimeoutOnceSpent(TDateTime start)
 }
 
 // The writer has taken the whole command, not necessarily sent it; start opens the budget.
+// Each pass blocks until the writer is done or a few milliseconds have passed, then lets the
+// window repaint and take clicks.
 void WaitForWriter(TDateTime start)
 {
     while (!ModemConnection->OutputEmpty()) {
-        LetWindowRun();
+        ModemConnection->AwaitOutputEmpty();
+        Application->ProcessMessages();
         RaiseTimeoutOnceSpent(start);
     }
 }
@@ -56,8 +52,10 @@ void TNotebookDlg1::SendCommand(const ShortString& Cmd)
     ModemConnection->SendCommand(Cmd);
 }
 
-// No "OK" within the budget, the lines that keep coming included, is a timeout. Whatever
-// arrives after the final line stays in the reader for the next exchange.
+// No "OK" within the budget, the lines that keep coming included, is a timeout; so is a
+// line still arriving when the budget runs out, or a device that never ends its line would
+// hold the read for good. Whatever arrives after the final line stays in the reader for the
+// next exchange.
 void TNotebookDlg1::ReadReply(TStrings& Reply)
 {
     TDateTime start = Now();
@@ -66,7 +64,7 @@ void TNotebookDlg1::ReadReply(TStrings& Reply)
     start = Now();
     for (;;) {
         if (ModemConnection->HasInput()) {
-            const ShortString line = ModemConnection->ReadLine();
+            const ShortString line = ModemConnection->ReadLine(start + ReplyTimeout);
             Reply.Add(line);
             const ShortString verdict = Trim(UpperCase(line));
             if (verdict == "OK") {
@@ -77,7 +75,8 @@ void TNotebookDlg1::ReadReply(TStrings& Reply)
                 throw Exception("Error");
             }
         }
-        LetWindowRun();
+        ModemConnection->AwaitInput();
+        Application->ProcessMessages();
         RaiseTimeoutOnceSpent(start);
     }
 }

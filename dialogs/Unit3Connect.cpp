@@ -26,26 +26,35 @@ const ShortString FailureText = "Unable to communicate with the modem !.\r"
                                 "please reset the modem by removing it's power \r"
                                 "and reconnect it, then try again !";
 
-// The window stays live while the commands go out; the time counts from the start of the wait.
-// It is not the notebook's wait: it handles messages between its tests but does not give
-// up the time slice, and its budget is the attempt's own.
-void WaitForWriter()
+enum class WhileWaiting { WindowRuns, WindowHeld };
+
+// Returns once the writer has taken every queued byte; the time counts from the start of the
+// wait. It is not the notebook's wait: its budget is the attempt's own.
+void WaitForWriter(WhileWaiting window)
 {
     const TDateTime start = Now();
     while (!ModemConnection->OutputEmpty()) {
-        Application->ProcessMessages();
+        ModemConnection->AwaitOutputEmpty();
+        if (window == WhileWaiting::WindowRuns) {
+            Application->ProcessMessages();
+        }
         if (Now() - start >= ReplyTimeout) {
             throw Exception("Timeout");
         }
     }
 }
 
-// The answer to "I3", behind the echo of the command when the echo is on.
+// The answer to "I3", behind the echo of the command when the echo is on. Both lines together
+// get ReplyTimeout from the moment the command has been taken, so that a device that streams
+// without ever ending a line is given up like a silent one.
 ShortString IdentificationLine()
 {
-    ShortString line = ModemConnection->ReadLine();
+    // Like the line reads that follow, this handles no window messages.
+    WaitForWriter(WhileWaiting::WindowHeld);
+    const TDateTime deadline = Now() + ReplyTimeout;
+    ShortString line = ModemConnection->ReadLine(deadline);
     if (line == "ATI3") {
-        line = ModemConnection->ReadLine();
+        line = ModemConnection->ReadLine(deadline);
     }
     return line;
 }
@@ -57,7 +66,7 @@ bool ModemIdentified()
     ModemConnection->SendCommand("&F0");
     DosSleep(SettlePause);
     ModemConnection->SendCommand("E1V1");
-    WaitForWriter();
+    WaitForWriter(WhileWaiting::WindowRuns);
     DosSleep(SettlePause);
     // The answers to both commands are of no use and must not pass for the identification.
     ModemConnection->ClearInput();

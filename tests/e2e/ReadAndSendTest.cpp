@@ -106,6 +106,9 @@ TEST_F(EndToEnd, SendAfterChangesOnSeveralPagesStoresWhatThePagesShow)
 
 TEST_F(EndToEnd, CancelDuringTheReadLetsItFinishThenEndsTheProgramWithZero)
 {
+    // A modem at a third of the real line rate keeps the read going for some seconds, so the
+    // click surely lands in its middle.
+    modem.SetPacing(4800);
     StartAndConnect();
     ASSERT_TRUE(modem.WaitForCommandLines(SearchLines.size() + 10, 20s));
     const std::string notebook = WaitForWindow(MainTitle, 1s);

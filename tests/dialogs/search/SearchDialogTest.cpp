@@ -248,6 +248,20 @@ INSTANTIATE_TEST_SUITE_P(
                                 [](SearchDialog&, modemsim::Modem& modem) {
                                     modem.AddFault(Trigger::Command("&F0"), Fault::Unplug());
                                 },
+                                true},
+                    // Another device on the port, sending without pause and never a CR.
+                    FailureCase{"DeviceThatStreamsWithoutEndingALine",
+                                [](SearchDialog&, modemsim::Modem& modem) {
+                                    modem.AddFault(Trigger::Line(1),
+                                                   Fault::Stream("", '\xff', std::chrono::milliseconds(1)));
+                                },
+                                true},
+                    // Each byte well within the reply time-out of the one before.
+                    FailureCase{"IdentificationThatTricklesWithoutEnd",
+                                [](SearchDialog&, modemsim::Modem& modem) {
+                                    modem.AddFault(Trigger::Command("I3"),
+                                                   Fault::Stream("ATI3\r", '\0', std::chrono::milliseconds(100)));
+                                },
                                 true}),
     ByCaseName());
 

@@ -248,7 +248,13 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"OptionsNotANumber", Trigger::Command("&Z*P1?"), Fault::Raw("AT&Z*P1?\rx1\r\n\r\nOK\r\n"), 1,
                     {"AT&Z*P1?", "x1", "Error"}},
         FailureCase{"ProfilesRefused", Trigger::Command("&V0"), Fault::Error(), 21, {"ERROR", "Error"}},
-        FailureCase{"CountryLost", Trigger::Command("+GCI?"), Fault::Unplug(), 22, {"OK", "Error"}}),
+        FailureCase{"CountryLost", Trigger::Command("+GCI?"), Fault::Unplug(), 22, {"OK", "Error"}},
+        // A line that never ends is given up when the reply's budget is spent, as a silent
+        // modem is: nothing of that reply is logged.
+        FailureCase{"ReplyThatStreamsWithoutEnd", Trigger::Command("&Z*2?"),
+                    Fault::Stream("AT&Z*2?\r", '\xff', std::chrono::milliseconds(1)), 2, {"OK", "Error"}},
+        FailureCase{"ValueThatTricklesWithoutEnd", Trigger::Command("I4"),
+                    Fault::Stream("ATI4\r", '\0', std::chrono::milliseconds(500)), 18, {"OK", "Error"}}),
     ByName);
 
 TEST_F(Sequence, SilentModemLeavesTheFormAsStored)
@@ -351,6 +357,36 @@ TEST_F(Sequence, FailedSendStopsAtTheFailingCommand)
     EXPECT_EQ(LogFile(), CrLfText(log));
     EXPECT_TRUE(form->TabbedNotebook1->Enabled());
 }
+
+struct StuckCase {
+    const char* name;
+    Fault fault;
+};
+
+class StuckDuringTheSend : public Sequence, public testing::WithParamInterface<StuckCase> {};
+
+// The fifth command of the send, MSN 2's number, is answered by a line that never ends: the
+// send ends after MSN 1 as it would for a silent modem.
+TEST_P(StuckDuringTheSend, EndsTheSendWithTheFailureOnceTheBudgetIsSpent)
+{
+    Read();
+    modem.AddFault(Trigger::Line(modem.LinesReceived() + 5), GetParam().fault);
+    ModalPresser failure("&Ok");
+    ASSERT_TRUE(Send().pressed);
+    EXPECT_TRUE(failure.Pressed());
+    EXPECT_EQ(Progress(), 2);
+    const Lines log = Log();
+    EXPECT_EQ(Lines(log.end() - 2, log.end()), (Lines{"OK", "Error"}));
+    EXPECT_EQ(LogFile(), CrLfText(log));
+    EXPECT_FALSE(form->Panel1->Visible());
+    EXPECT_TRUE(form->TabbedNotebook1->Enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TNotebookDlg1, StuckDuringTheSend,
+    testing::Values(StuckCase{"Stream", Fault::Stream("", '\xff', std::chrono::milliseconds(1))},
+                    StuckCase{"Trickle", Fault::Stream("AT&Z*2=\r", '\0', std::chrono::milliseconds(500))}),
+    ByName);
 
 TEST_F(Sequence, UnwritableLogReachesTheCriticalErrorBoxAndLeavesThePanelUp)
 {
