@@ -97,7 +97,7 @@ int main()
     connection.OpenPort();
 
     const double idle = CpuShareWhileIdle(std::chrono::seconds(3));
-    std::printf("idle CPU, port open, modem silent: %.3f%% of one core (target < 1%%)\n", idle * 100);
+    std::printf("idle CPU, port open, modem silent: %.3f%% of one core (goal below 0.2%%)\n", idle * 100);
 
     constexpr int Batches = 20;
     constexpr std::size_t FramesPerBatch = 16; // 4080 bytes, just within the writer's ring

@@ -1,6 +1,8 @@
-// Figures of the whole read and send against the simulated modem paced at 14400 bit/s: how
-// far each sequence's wall time lies above what the wire and the fixed pauses force, the CPU
-// the program takes while the notebook sits idle, and its peak memory.
+// Figures of the whole read and send against the simulated modem paced at 14400 bit/s: each
+// sequence's wall time against the least the wire and the fixed pauses allow, the processor
+// time the program takes while a sequence runs, while it waits 30 seconds for a modem that
+// has fallen silent, and while the notebook sits idle, and its peak memory. It reports; it
+// does not judge.
 
 #include "dialogs/Unit2.h"
 #include "dialogs/Unit3.h"
@@ -14,11 +16,14 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <functional>
+#include <string>
+#include <vector>
 #include <sys/resource.h>
 
 namespace {
@@ -29,11 +34,14 @@ using Seconds = std::chrono::duration<double>;
 constexpr unsigned BitsPerSecond = 14400;
 // 8N1: a start bit, eight data bits and a stop bit per byte.
 constexpr double BitsPerByte = 10;
-// The read: the search's two pauses and the one after the read's "E1V1". The send: the two
-// raw replies of each profile.
-constexpr Seconds ReadPauses{3 * 0.250};
-constexpr Seconds SendPauses{4 * 0.250};
-constexpr Seconds IdleSpan{5};
+// What the dialogs wait after a command whose answer they do not read at once.
+constexpr Seconds FixedPause{0.250};
+constexpr Seconds IdleSpan{10};
+
+constexpr double WallGoal = 1.10;
+constexpr double SequenceCpuGoal = 0.1;
+constexpr double SilentCpuGoal = 0.02;
+constexpr double IdleCpuGoal = 0.002;
 
 double ProcessCpuSeconds()
 {
@@ -42,7 +50,13 @@ double ProcessCpuSeconds()
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
-// Presses the button of that text in each modal window that comes up while the bench runs.
+// The simulated modem shares the process; its own thread's time is not the program's.
+double ProgramCpuSeconds(const modemsim::Modem& modem)
+{
+    return ProcessCpuSeconds() - std::chrono::duration<double>(modem.CpuTime()).count();
+}
+
+// Presses the button of that text in each modal window that comes up while it lives.
 class Presser {
 public:
     explicit Presser(QString text) : text_(std::move(text))
@@ -57,7 +71,7 @@ public:
                 }
             }
         });
-        timer_.start(1);
+        timer_.start(5);
     }
 
 private:
@@ -65,38 +79,109 @@ private:
     QTimer timer_;
 };
 
-std::size_t BytesOnTheWire(const modemsim::Modem& modem)
+// Commands after which a dialog pauses: the search's "&F0" and "E1V1", the read's "E1V1",
+// and the profile command and "&W" n of a send, whose replies are taken raw.
+bool FollowedByAPause(const std::string& commandLine)
 {
-    std::size_t bytes = 0;
-    for (const modemsim::Event& event : modem.Events()) {
-        bytes += event.bytes.size();
-    }
-    return bytes;
+    const bool profileCommand = commandLine.starts_with("ATE") && commandLine.find("&S") != std::string::npos;
+    return commandLine == "AT&F0\r" || commandLine == "ATE1V1\r" || commandLine.starts_with("AT&W") ||
+           profileCommand;
 }
 
-// Both directions take turns, command then reply, so their times add up.
-void Measure(const char* name, modemsim::Modem& modem, Seconds pauses, const std::function<void()>& sequence)
+Seconds WireTime(std::size_t bytes)
+{
+    return Seconds{static_cast<double>(bytes) * BitsPerByte / BitsPerSecond};
+}
+
+// One command line as the modem received it, CR included, and the bytes it sent from the
+// line's CR until the next line's CR, the answer to it.
+struct Exchange {
+    std::string command;
+    std::size_t answerBytes = 0;
+};
+
+// The next command may start on the wire before the end of the answer to the one before it,
+// so the events are cut at the CRs of the command lines, not where the direction changes.
+std::vector<Exchange> Exchanges(const std::vector<modemsim::Event>& events)
+{
+    std::vector<Exchange> exchanges;
+    std::string partial;
+    for (const modemsim::Event& event : events) {
+        if (event.direction == modemsim::Direction::Sent) {
+            if (!exchanges.empty()) {
+                exchanges.back().answerBytes += event.bytes.size();
+            }
+            continue;
+        }
+        for (const char byte : event.bytes) {
+            partial += byte;
+            if (byte == '\r') {
+                exchanges.push_back({partial});
+                partial.clear();
+            }
+        }
+    }
+    return exchanges;
+}
+
+// The least a sequence can take: each command with its answer crosses the wire in turn, and
+// where a pause follows a command, what crosses meanwhile costs nothing beyond the pause.
+Seconds Limit(const std::vector<modemsim::Event>& events)
+{
+    Seconds limit{0};
+    for (const Exchange& exchange : Exchanges(events)) {
+        const Seconds wire = WireTime(exchange.command.size() + exchange.answerBytes);
+        limit += FollowedByAPause(exchange.command) ? std::max(wire, Seconds(FixedPause)) : wire;
+    }
+    return limit;
+}
+
+void ReportCpu(const char* what, double share, double goal)
+{
+    std::printf("  %s: %.4f of one core (goal below %.3f)\n", what, share, goal);
+}
+
+void Measure(const char* name, modemsim::Modem& modem, const std::function<void()>& sequence)
 {
     modem.ClearTranscript();
+    const double cpuBefore = ProgramCpuSeconds(modem);
     const auto start = Clock::now();
     sequence();
     const Seconds wall = Clock::now() - start;
-    const std::size_t bytes = BytesOnTheWire(modem);
-    const Seconds wire{static_cast<double>(bytes) * BitsPerByte / BitsPerSecond};
-    std::printf("%s: wall %.3f s; wire %.3f s for %zu bytes; fixed pauses %.3f s; wall / (wire + pauses) %.2f\n",
-                name, wall.count(), wire.count(), bytes, pauses.count(), wall.count() / (wire + pauses).count());
+    const double cpu = ProgramCpuSeconds(modem) - cpuBefore;
+    const Seconds limit = Limit(modem.Events());
+    std::printf("%s\n  wall %.3f s against a limit of %.3f s: %.2f times the limit (goal within %.2f)\n", name,
+                wall.count(), limit.count(), wall.count() / limit.count(), WallGoal);
+    ReportCpu("processor while it runs", cpu / wall.count(), SequenceCpuGoal);
 }
 
-// Share of one core the process used while its message loop ran with nothing to do.
-double CpuShareWhileLoopIdles(Seconds span)
+// The program's share of one core while its message loop ran with nothing to do.
+double CpuShareWhileLoopIdles(const modemsim::Modem& modem, Seconds span)
 {
-    const double cpuBefore = ProcessCpuSeconds();
+    const double cpuBefore = ProgramCpuSeconds(modem);
     const auto wallBefore = Clock::now();
     QEventLoop loop;
     QTimer::singleShot(std::chrono::duration_cast<std::chrono::milliseconds>(span), &loop, &QEventLoop::quit);
     loop.exec();
     const Seconds wall = Clock::now() - wallBefore;
-    return (ProcessCpuSeconds() - cpuBefore) / wall.count();
+    return (ProgramCpuSeconds(modem) - cpuBefore) / wall.count();
+}
+
+// A send whose first command the modem never answers: the whole reply time-out passes.
+void MeasureSilentModem(modemsim::Modem& modem)
+{
+    modem.AddFault(modemsim::Trigger::Line(modem.LinesReceived() + 1), modemsim::Fault::NoAnswer());
+    const double cpuBefore = ProgramCpuSeconds(modem);
+    const auto start = Clock::now();
+    {
+        Presser yes("&Yes");
+        Presser ok("&Ok");
+        NotebookDlg1->Button1->Click();
+    }
+    const Seconds wall = Clock::now() - start;
+    modem.ClearFaults();
+    std::printf("a send to a modem fallen silent, %.1f s until its failure\n", wall.count());
+    ReportCpu("processor while it waits", (ProgramCpuSeconds(modem) - cpuBefore) / wall.count(), SilentCpuGoal);
 }
 
 void RunBench()
@@ -105,28 +190,25 @@ void RunBench()
     modem.SetPacing(BitsPerSecond);
     modem.Start();
     setenv("COM1", modem.SlavePath().c_str(), 1);
-    // The simulated modem shares the process; its own idle cost is taken before the
-    // program's port is open and subtracted.
-    const double modemAlone = CpuShareWhileLoopIdles(IdleSpan);
 
     Application->CreateForm(NotebookDlg1);
     NotebookDlg1->Show();
-    Measure("read (search included)", modem, ReadPauses, [] {
+    Measure("read, the search included", modem, [] {
         Presser connect("&Connect");
         CallEventHandler(NotebookDlg1->Timer1->OnTimer(), NotebookDlg1->Timer1);
     });
-    Measure("send", modem, SendPauses, [] {
+    Measure("send", modem, [] {
         Presser yes("&Yes");
         NotebookDlg1->Button1->Click();
     });
     const std::int32_t logLines = NotebookDlg1->ListBox1->Items().Count();
-    const double idle = CpuShareWhileLoopIdles(IdleSpan);
-    std::printf("idle notebook, port open: %.3f%% of one core (the whole process %.3f%%, the simulated modem "
-                "alone %.3f%%)\n",
-                (idle - modemAlone) * 100, idle * 100, modemAlone * 100);
+    std::printf("idle notebook, port open\n");
+    ReportCpu("processor", CpuShareWhileLoopIdles(modem, IdleSpan), IdleCpuGoal);
+    MeasureSilentModem(modem);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("peak resident memory: %ld KiB (the simulated modem included); %d lines in the log\n",
+    std::printf("peak resident memory: %ld KiB (the simulated modem included); %d lines in the log after the "
+                "read and the send\n",
                 usage.ru_maxrss, logLines);
 }
 
