@@ -82,4 +82,20 @@ TEST_F(EndToEndFailure, ModemUnpluggedMidReadIsReportedAndTheProgramStaysUsable)
     EXPECT_EQ(CancelProgram(), std::optional<int>(0));
 }
 
+// Another device on the port that sends without pause and never a CR: the search gives it
+// up at the real reply time-out, and the program answers the user again.
+TEST_F(EndToEndFailure, DeviceStreamingWithoutEndIsGivenUpAtTheSearch)
+{
+    modem.AddFault(Trigger::Line(1), Fault::Stream("", '\xff', 1ms));
+    StartAndConnect();
+    DismissFailureBox(45s);
+    const std::string search = WaitForWindow(SearchTitle, 5s);
+    ASSERT_FALSE(search.empty()) << "the search dialog stays for another attempt";
+    Keys(search, "alt+a");
+    ASSERT_TRUE(WaitUntilGone(SearchTitle, 5s));
+    EXPECT_EQ(CancelProgram(), std::optional<int>(0));
+    EXPECT_EQ(ReceivedLines(), (Lines{"AT&F0", "ATE1V1", "ATI3"}));
+    EXPECT_FALSE(std::filesystem::exists(LogFile()));
+}
+
 } // namespace
