@@ -83,21 +83,24 @@ private:
 };
 
 // Where the main form's controls lie in its client area, as the form description places them
-// and Qt draws the tabs with the Liberation fonts.
+// and Qt draws the tabs with the Liberation fonts. A page's client area stands 15 px in from
+// the notebook's sides and, with those tabs, 56 px below the notebook's top (Qt's page
+// begins at 2, 29; the area lies 13, 27 into it); a profile page's area lies as far into
+// its own page.
 namespace mainform {
 inline constexpr Spot CancelButton{565, 445};
 inline constexpr Spot MsnTab{120, 15};
 inline constexpr Spot LocalNumbersTab{235, 15};
 inline constexpr Spot ProfilesTab{332, 15};
 inline constexpr Spot UpdateTab{505, 15};
-inline constexpr Spot SendButton{300, 341};
-inline constexpr Spot CountryBox{289, 176};
+inline constexpr Spot SendButton{313, 368};
+inline constexpr Spot CountryBox{302, 203};
 // Page "MSN options": the number of row r and its PC box.
-inline constexpr Spot MsnNumber(int row) { return {183, 74 + 30 * row}; }
-inline constexpr Spot MsnPcBox(int row) { return {304, 73 + 30 * row}; }
+inline constexpr Spot MsnNumber(int row) { return {196, 101 + 30 * row}; }
+inline constexpr Spot MsnPcBox(int row) { return {317, 100 + 30 * row}; }
 // Page "Local numbers": the TEL2 box and the tone's up arrow of row r.
-inline constexpr Spot LocalTel2Box(int row) { return {314, 71 + 30 * row}; }
-inline constexpr Spot LocalToneUp(int row) { return {406, 69 + 30 * row}; }
+inline constexpr Spot LocalTel2Box(int row) { return {327, 98 + 30 * row}; }
+inline constexpr Spot LocalToneUp(int row) { return {419, 96 + 30 * row}; }
 // Page "Profiles", "Profile 0": "DCD always on".
-inline constexpr Spot DcdAlwaysOnBox{258, 97};
+inline constexpr Spot DcdAlwaysOnBox{284, 151};
 } // namespace mainform

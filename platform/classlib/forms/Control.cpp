@@ -93,7 +93,7 @@ void TControl::SetFontColor(const QColor& color)
 
 int TControl::ClientHeight() const
 {
-    return widget_->height();
+    return ClientWidget()->height();
 }
 
 bool TControl::ReadProperty(const TFormProperty& property)

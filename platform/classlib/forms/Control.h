@@ -53,7 +53,7 @@ public:
     void Loaded() override;
 
     // The height that children's lower-left positions count from.
-    virtual int ClientHeight() const;
+    int ClientHeight() const;
 
 protected:
     virtual QWidget* ClientWidget() const { return widget_; }

@@ -7,13 +7,65 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-TPage::TPage(TComponent* AOwner) : TControl(AOwner, new QWidget)
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+// The positions on a page were laid out for a notebook whose frame is wider than Qt's and
+// left the page a client area of the stored size in its middle. Kept at that size in the
+// middle of the larger page that Qt gives, the area puts every control where that frame
+// had it: the ones that span or fill the area still do, and centred ones stay centred.
+class NotebookPage : public QWidget {
+public:
+    NotebookPage() : client_(new QWidget(this)) { PlaceClient(); }
+
+    QWidget* Client() const { return client_; }
+
+    void SetClientWidth(int width)
+    {
+        clientWidth_ = width;
+        PlaceClient();
+    }
+
+    void SetClientHeight(int height)
+    {
+        clientHeight_ = height;
+        PlaceClient();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent*) override { PlaceClient(); }
+
+private:
+    // A size that the form does not store follows the page. On a page too small for the
+    // area, its top-left corner stays in sight.
+    void PlaceClient()
+    {
+        const QSize area(clientWidth_.value_or(width()), clientHeight_.value_or(height()));
+        const QPoint topLeft(std::max(0, (width() - area.width()) / 2), std::max(0, (height() - area.height()) / 2));
+        client_->setGeometry(QRect(topLeft, area));
+    }
+
+    QWidget* client_;
+    std::optional<int> clientWidth_;
+    std::optional<int> clientHeight_;
+};
+
+NotebookPage* AsNotebookPage(QWidget* widget)
+{
+    return static_cast<NotebookPage*>(widget);
+}
+
+} // namespace
+
+TPage::TPage(TComponent* AOwner) : TControl(AOwner, new NotebookPage)
 {
 }
 
-int TPage::ClientHeight() const
+QWidget* TPage::ClientWidget() const
 {
-    return clientHeight_ > 0 ? clientHeight_ : TControl::ClientHeight();
+    return AsNotebookPage(Widget())->Client();
 }
 
 void TPage::ShowOnTab()
@@ -34,9 +86,12 @@ void TPage::CaptionChanged()
 
 bool TPage::ReadProperty(const TFormProperty& property)
 {
+    if (property.Name == "ClientWidth") {
+        AsNotebookPage(Widget())->SetClientWidth(property.AsInteger());
+        return true;
+    }
     if (property.Name == "ClientHeight") {
-        // The page's area as the positions of its children were laid out for.
-        clientHeight_ = property.AsInteger();
+        AsNotebookPage(Widget())->SetClientHeight(property.AsInteger());
         return true;
     }
     const bool known = TControl::ReadProperty(property);

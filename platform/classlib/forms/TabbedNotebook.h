@@ -6,23 +6,22 @@
 
 class QTabWidget;
 
-// One page of a TTabbedNotebook; its children count their positions from the stored
-// client height of the page.
+// One page of a TTabbedNotebook. Its children lie in a client area of the size the form
+// stores (ClientWidth, ClientHeight), in the middle of the page that Qt gives it.
 class TPage : public TControl {
     Q_OBJECT
 
 public:
     explicit TPage(TComponent* AOwner);
 
-    int ClientHeight() const override;
     bool ReadProperty(const TFormProperty& property) override;
 
 protected:
+    QWidget* ClientWidget() const override;
     void CaptionChanged() override;
 
 private:
     void ShowOnTab();
-    int clientHeight_ = 0;
 };
 
 class TTabbedNotebook : public TControl {

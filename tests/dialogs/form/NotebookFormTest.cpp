@@ -253,6 +253,74 @@ TEST_F(NotebookForm, ControlsStandWhereTheLowerLeftPositionsPutThem)
     }
 }
 
+// Where a control stands in the notebook that holds it, through every widget between them.
+QRect InNotebook(const TControl& control, const TTabbedNotebook& notebook)
+{
+    return QRect(control.Widget()->mapTo(notebook.Widget(), QPoint(0, 0)), control.Widget()->size());
+}
+
+struct PageArea {
+    const char* notebook;
+    int page;
+    const char* controlOnIt;
+    QSize clientSize;
+    // The page of TabbedNotebook1 that shows the notebook.
+    int outerPage;
+};
+
+// The stored area keeps the notebook's frame as wide on either side as the form's notebook
+// had it, (626 - 596) / 2 and (596 - 566) / 2, and lies in the middle of Qt's page.
+TEST_F(NotebookForm, EveryPageHoldsItsControlsInTheStoredClientAreaInTheMiddleOfThePage)
+{
+    const PageArea areas[] = {
+        {"TabbedNotebook1", 0, "Label34", {596, 340}, 0},    {"TabbedNotebook1", 1, "Label1", {596, 340}, 1},
+        {"TabbedNotebook1", 2, "Label14", {596, 340}, 2},    {"TabbedNotebook1", 3, "TabbedNotebook2", {596, 340}, 3},
+        {"TabbedNotebook1", 4, "ListBox2", {596, 340}, 4},   {"TabbedNotebook1", 5, "Button1", {596, 340}, 5},
+        {"TabbedNotebook2", 0, "CheckBox37", {566, 255}, 3}, {"TabbedNotebook2", 1, "CheckBox38", {566, 255}, 3},
+    };
+    form_->Show();
+    for (const PageArea& area : areas) {
+        SCOPED_TRACE(std::string(area.notebook) + " page " + std::to_string(area.page));
+        auto* notebook = qobject_cast<TTabbedNotebook*>(form_->FindComponent(area.notebook));
+        auto* control = qobject_cast<TControl*>(form_->FindComponent(area.controlOnIt));
+        ASSERT_NE(notebook, nullptr);
+        ASSERT_NE(control, nullptr);
+        form_->TabbedNotebook1->SetPageIndex(area.outerPage);
+        notebook->SetPageIndex(area.page);
+        // Qt lays out a page that comes to the front once the events it posted are handled.
+        QCoreApplication::processEvents();
+        const QWidget* client = control->Widget()->parentWidget();
+        const QWidget* page = notebook->TabWidget()->widget(area.page);
+        ASSERT_EQ(client->parentWidget(), page);
+        EXPECT_EQ(client->size(), area.clientSize);
+        EXPECT_EQ(control->Parent()->ClientHeight(), area.clientSize.height());
+        const QRect inNotebook(client->mapTo(notebook->Widget(), QPoint(0, 0)), client->size());
+        const int frame = (notebook->Widget()->width() - area.clientSize.width()) / 2;
+        EXPECT_EQ(inNotebook.left(), frame);
+        EXPECT_EQ(notebook->Widget()->width() - 1 - inNotebook.right(), frame);
+        EXPECT_EQ(client->y(), page->height() - client->height() - client->y())
+            << "as far from the top as from the bottom";
+    }
+}
+
+TEST_F(NotebookForm, ControlsThatSpanOrFillAPageReachItsEdgesAndCentredOnesStandInTheMiddle)
+{
+    form_->Show();
+    TTabbedNotebook& notebook = *form_->TabbedNotebook1;
+    for (int page : {0, 3, 4, 5}) {
+        notebook.SetPageIndex(page);
+        QCoreApplication::processEvents();
+    }
+    const QRect area = InNotebook(*form_->ListBox2, notebook);
+    EXPECT_EQ(area.size(), QSize(596, 340));
+    EXPECT_EQ(area.left(), 15);
+    EXPECT_EQ(InNotebook(*form_->TabbedNotebook2, notebook), area);
+    EXPECT_EQ(InNotebook(*form_->Label34, notebook), QRect(area.topLeft(), QSize(596, 51)));
+    const QRect sendButton = InNotebook(*form_->Button1, notebook);
+    EXPECT_EQ(sendButton.left() + sendButton.width() / 2, 626 / 2);
+    EXPECT_EQ(sendButton.bottom(), area.bottom() - 11);
+}
+
 TEST_F(NotebookForm, ShowingFillsTheAboutTextStartsTheTimerAndSelectsTheFirstPage)
 {
     form_->TabbedNotebook1->SetPageIndex(4);
