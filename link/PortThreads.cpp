@@ -58,6 +58,9 @@ bool TcomportThread::IsEmpty()
 
 void TcomportThread::ClearBuffer()
 {
+    const std::lock_guard moving(Moving);
+    // A handle that no longer names an open port has nothing to drop.
+    DosDevIOCtl(PortHandle.load(), IOCTL_GENERAL, DEV_FLUSHINPUT, nullptr, 0, nullptr, 0);
     Buffer.Clear();
 }
 
@@ -115,8 +118,16 @@ void TcomportThread::MoveReceivedBytes()
         DosSleep(StalledPortPause);
         return;
     }
-    const std::int32_t room = Buffer.FreeSpace();
-    const std::int32_t toMove = std::min<std::int32_t>(queue.count, room);
+    if (MoveBytes(handle, queue.count) == 0 && queue.count > 0) {
+        DosSleep(StalledPortPause);
+    }
+}
+
+// How many bytes it could move: as many as wait, or as the ring has room for.
+std::int32_t TcomportThread::MoveBytes(HFILE handle, std::int32_t waiting)
+{
+    const std::lock_guard moving(Moving);
+    const std::int32_t toMove = std::min(waiting, Buffer.FreeSpace());
     for (std::int32_t i = 0; i < toMove; ++i) {
         std::uint8_t byte = 0;
         ULONG actual = 0;
@@ -125,9 +136,7 @@ void TcomportThread::MoveReceivedBytes()
             BytesMoved.SetEvent();
         }
     }
-    if (queue.count > 0 && room == 0) {
-        DosSleep(StalledPortPause);
-    }
+    return toMove;
 }
 
 TcomportOutThread::TcomportOutThread(bool CreateSuspended) : TThread(CreateSuspended), Buffer(RingSize)

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdint>
 #include <limits>
+#include <mutex>
 
 // The two threads between the COM port and the main thread. The connection hands each its
 // own copy of the port handle and starts them; every other call comes from the main thread.
@@ -37,6 +38,8 @@ public:
     // Only when IsEmpty() has just said false.
     std::uint8_t ReadByte();
     bool IsEmpty();
+    // Drops what the ring holds and what the driver has received but the reader not yet
+    // moved, so that nothing received before the call is read after it.
     void ClearBuffer();
     // Returns at once when the ring holds a byte; otherwise once the reader has moved one in,
     // or after LinkWaitLimit.
@@ -54,10 +57,14 @@ protected:
 
 private:
     void MoveReceivedBytes();
+    std::int32_t MoveBytes(HFILE handle, std::int32_t waiting);
 
     TCircularBuffer Buffer;
     // Set with every byte put into the ring.
     TEvent BytesMoved;
+    // Held while bytes pass from the driver into the ring, so that ClearBuffer finds none
+    // half way: taken out of the driver before it, put into the ring after it.
+    std::mutex Moving;
 };
 
 // Sends the bytes queued in its ring one at a time, each when the driver has room.

@@ -49,7 +49,7 @@ public:
     bool HasInput();
     // True once the writer has taken every queued byte, not once they have left the port.
     bool OutputEmpty();
-    // Drops what the reader has moved so far; the driver's queue is left alone.
+    // Drops every byte received so far, in the reader's ring and in the driver's queue.
     void ClearInput();
     // The waits of the callers block here in place of polling: each returns at once when
     // its condition already holds, otherwise once a port thread has changed it or after

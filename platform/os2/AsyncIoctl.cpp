@@ -90,10 +90,13 @@ APIRET DosDevIOCtl(HFILE handle, ULONG category, ULONG function, const void* par
     if (!device) {
         return ERROR_INVALID_HANDLE;
     }
+    const int fd = device->Descriptor();
+    if (category == IOCTL_GENERAL && function == DEV_FLUSHINPUT) {
+        return DeviceResult(DiscardReceiveQueue(fd));
+    }
     if (category != IOCTL_ASYNC) {
         return ERROR_INVALID_FUNCTION;
     }
-    const int fd = device->Descriptor();
     switch (function) {
     case ASYNC_SETBAUDRATE:
         return SetBitRatePacket(fd, param, paramLen);

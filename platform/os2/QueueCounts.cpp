@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 
 namespace {
 
@@ -51,4 +52,9 @@ int TransmitQueueCount(int fd, unsigned queueSize, unsigned& count)
     const unsigned inQueue = static_cast<unsigned>(queued);
     count = AwaitReady(fd, POLLOUT, TransmitWaitMs) && inQueue < queueSize ? inQueue : queueSize;
     return 0;
+}
+
+int DiscardReceiveQueue(int fd)
+{
+    return tcflush(fd, TCIFLUSH) == 0 ? 0 : errno;
 }

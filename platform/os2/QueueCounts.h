@@ -11,3 +11,6 @@ int ReceiveQueueCount(int fd, unsigned& count);
 // pseudo-terminal reports no queue at all, only refusal), after waiting up to 10 ms for
 // room. So room reported is room a write finds.
 int TransmitQueueCount(int fd, unsigned queueSize, unsigned& count);
+
+// Drops every byte received that nobody has read yet.
+int DiscardReceiveQueue(int fd);

@@ -32,6 +32,11 @@ constexpr ULONG ASYNC_SETLINECTRL = 0x42;
 constexpr ULONG ASYNC_GETINQUECOUNT = 0x68;
 constexpr ULONG ASYNC_GETOUTQUECOUNT = 0x69;
 
+// Category and function of DosDevIOCtl for any device: discard what the driver has received
+// and nobody has read yet. No packets.
+constexpr ULONG IOCTL_GENERAL = 0x0B;
+constexpr ULONG DEV_FLUSHINPUT = 0x01;
+
 // Only an open of an existing device for exclusive reading and writing is supported:
 // other flags or modes give ERROR_INVALID_PARAMETER.
 APIRET DosOpen(const ShortString& name, HFILE& handle, ULONG openFlags, ULONG openMode);

@@ -224,6 +224,16 @@ TEST_F(Connection, ClearInputDropsWhatHasArrived)
     EXPECT_EQ(connection.ReadLine(), "OK");
 }
 
+// More than the reader's ring holds, so that the rest waits in the driver.
+TEST_F(Connection, ClearInputAlsoDropsWhatTheDriverHolds)
+{
+    connection.OpenPort();
+    ASSERT_TRUE(modem.Send(std::string(6000, 'x')));
+    connection.ClearInput();
+    modem.Send("OK\r");
+    EXPECT_EQ(connection.ReadLine(), "OK");
+}
+
 TEST_F(Connection, StopThreadsIsSafeBeforeAndAfterClose)
 {
     connection.OpenPort();

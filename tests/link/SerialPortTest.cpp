@@ -191,6 +191,30 @@ TEST_F(SerialPort, QueuesCountWhatWaitsAgainstTheNominalSize)
     DosClose(handle);
 }
 
+TEST_F(SerialPort, FlushInputDropsWhatNobodyHasRead)
+{
+    HFILE handle = 0;
+    ASSERT_EQ(OpenCom(handle), NO_ERROR);
+    modem.Send("STALE");
+    QueuePacket in{};
+    for (int tries = 0; tries < 200 && in.count < 5; ++tries) {
+        in = QueryQueue(handle, ASYNC_GETINQUECOUNT);
+    }
+    ASSERT_EQ(in.count, 5u);
+    EXPECT_EQ(DosDevIOCtl(handle, IOCTL_GENERAL, DEV_FLUSHINPUT, nullptr, 0, nullptr, 0), NO_ERROR);
+    EXPECT_EQ(QueryQueue(handle, ASYNC_GETINQUECOUNT).count, 0u);
+    modem.Send("NEW");
+    char got[8] = {};
+    ULONG actual = 0;
+    for (int tries = 0; tries < 200 && actual == 0; ++tries) {
+        QueryQueue(handle, ASYNC_GETINQUECOUNT);
+        EXPECT_EQ(DosRead(handle, got, sizeof got, actual), NO_ERROR);
+    }
+    EXPECT_EQ(std::string(got, actual), "NEW");
+    EXPECT_EQ(DosDevIOCtl(handle, IOCTL_GENERAL, 0x02, nullptr, 0, nullptr, 0), ERROR_INVALID_FUNCTION);
+    DosClose(handle);
+}
+
 // A pseudo-terminal has no transmit queue to count; room is reported only where a write
 // finds it, so a writer that keeps to the query loses nothing to a peer that stops reading.
 TEST_F(SerialPort, TransmitRoomReportedIsRoomFound)
