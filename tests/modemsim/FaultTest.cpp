@@ -50,6 +50,23 @@ TEST_F(FaultTest, DelayHoldsTheWholeAnswerBack)
     EXPECT_GE(std::chrono::steady_clock::now() - sent, 300ms);
 }
 
+TEST_F(FaultTest, BusyEchoesAtOnceAndLinesThatComeMeanwhileWaitBehindItsAnswer)
+{
+    modem.AddFault(Trigger::Command("I0"), Fault::Busy(300ms));
+    client->SendLine("ATI0");
+    EXPECT_EQ(client->Read(5), "ATI0\r");
+    EXPECT_EQ(client->Read(1, 150ms), "") << "the rest of the answer must wait";
+    client->SendLine("ATI1");
+    EXPECT_EQ(client->Read(I0Answer.size() - 5 + I1Answer.size()), I0Answer.substr(5) + I1Answer);
+}
+
+TEST_F(FaultTest, TailFollowsTheWholeAnswer)
+{
+    modem.AddFault(Trigger::Command("I3"), Fault::Tail("MORE\r\nOK\r\n"));
+    const std::string identity = modem.GetState().productInfo[modemsim::IdentityLine];
+    ExpectAnswer("ATI3", "ATI3\r" + identity + "\r\n" + Ok + "MORE\r\nOK\r\n");
+}
+
 TEST_F(FaultTest, RawReplyStandsInForTheWholeAnswer)
 {
     const std::string raw = " ok \r\n" + std::string(300, '7') + "\r\n";

@@ -13,6 +13,9 @@ enum class FaultKind {
     NoAnswer, // nothing at all, not even the echo; the commands are not executed
     Error,    // the echo (when on) and the refusal; the commands are not executed
     Delay,    // the normal answer, sent only after a pause
+    Busy,     // the echo at once, the rest of the normal answer after a pause; the answers to
+              // lines that arrive meanwhile follow it, in order
+    Tail,     // the normal answer, then the given bytes
     Raw,      // the given bytes in place of the whole answer, echo included; nothing executed
     Late,     // the normal answer, held back until the next command line has arrived
     Flood,    // the given number of bytes without any CR in place of the answer; nothing executed
@@ -23,8 +26,8 @@ enum class FaultKind {
 
 struct Fault {
     FaultKind kind = FaultKind::NoAnswer;
-    std::chrono::milliseconds delay{0}; // Delay
-    std::string bytes{};                // Raw
+    std::chrono::milliseconds delay{0}; // Delay, Busy
+    std::string bytes{};                // Raw, Tail, Stream
     std::size_t count = 0;              // Flood
     char filler = 0;                    // Stream
     std::chrono::milliseconds every{0}; // Stream
@@ -35,6 +38,8 @@ struct Fault {
     {
         return {.kind = FaultKind::Delay, .delay = pause};
     }
+    static Fault Busy(std::chrono::milliseconds pause) { return {.kind = FaultKind::Busy, .delay = pause}; }
+    static Fault Tail(std::string extra) { return {.kind = FaultKind::Tail, .bytes = std::move(extra)}; }
     static Fault Raw(std::string reply) { return {.kind = FaultKind::Raw, .bytes = std::move(reply)}; }
     static Fault Late() { return {.kind = FaultKind::Late}; }
     static Fault Flood(std::size_t byteCount) { return {.kind = FaultKind::Flood, .count = byteCount}; }

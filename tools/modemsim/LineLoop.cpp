@@ -169,8 +169,10 @@ void LineLoop::AnswerLine(const std::string& line)
         Cut();
     else if (response.late)
         held_ = std::move(response.bytes);
-    else
+    else {
+        outbound_.Push(std::move(response.atOnce), now, bitsPerSecond_);
         outbound_.Push(std::move(response.bytes), now + response.delay, bitsPerSecond_);
+    }
     if (response.stream)
         stream_ = RunningStream{*response.stream, now + response.delay + response.stream->every};
 }

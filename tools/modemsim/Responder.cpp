@@ -21,17 +21,23 @@ std::string ResultCode(bool accepted, const State& state)
     return accepted ? "0\r" : "4\r";
 }
 
-// A line that does not begin with "AT" is no command line: it is echoed and otherwise
-// ignored, as a Hayes modem does.
-std::string NormalAnswer(std::string_view line, State& state)
+// Everything after the echo. A line that does not begin with "AT" is no command line: it is
+// echoed and otherwise ignored, as a Hayes modem does.
+std::string AnswerAfterEcho(std::string_view line, State& state)
 {
-    std::string answer = Echo(line, state);
     if (!line.starts_with("AT"))
-        return answer;
+        return {};
     Outcome outcome = Execute(line.substr(2), state);
+    std::string answer;
     for (const std::string& information : outcome.information)
         answer += information + "\r\n";
     return answer + ResultCode(outcome.accepted, state);
+}
+
+std::string NormalAnswer(std::string_view line, State& state)
+{
+    std::string echo = Echo(line, state);
+    return echo + AnswerAfterEcho(line, state);
 }
 
 std::string Refusal(std::string_view line, const State& state)
@@ -52,6 +58,12 @@ Response Respond(std::string_view line, const std::optional<Fault>& fault, State
         return {.bytes = Refusal(line, state)};
     case FaultKind::Delay:
         return {.bytes = NormalAnswer(line, state), .delay = fault->delay};
+    case FaultKind::Busy: {
+        std::string echo = Echo(line, state);
+        return {.atOnce = std::move(echo), .bytes = AnswerAfterEcho(line, state), .delay = fault->delay};
+    }
+    case FaultKind::Tail:
+        return {.bytes = NormalAnswer(line, state) + fault->bytes};
     case FaultKind::Raw:
         return {.bytes = fault->bytes};
     case FaultKind::Late:

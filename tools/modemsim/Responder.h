@@ -18,8 +18,9 @@ struct Stream {
 
 // What the modem does about one command line.
 struct Response {
-    std::string bytes{};                // everything it sends back, echo included
-    std::chrono::milliseconds delay{0}; // pause before the first byte
+    std::string atOnce{};               // sent before the pause: a busy modem's echo
+    std::string bytes{};                // everything else it sends back, echo included
+    std::chrono::milliseconds delay{0}; // pause before the first of bytes
     bool late = false;                  // hold the bytes until the next line has arrived
     bool unplug = false;                // cut the line instead of answering
     std::optional<Stream> stream{};     // after the bytes, for as long as the line lasts
