@@ -38,13 +38,12 @@ void WaitForWriter(TDateTime start)
 
 } // namespace
 
-// The whole log goes out and comes back with the new text behind it. GetTextStr ends every
-// entry with CR LF, so the text's first line becomes an entry of its own, and the entries
-// already there come back unchanged: none of them holds a CR or an LF.
+// The text's first line becomes an entry of its own, and the entries already there stay as
+// they are, as when the whole log went out with GetTextStr and came back with SetTextStr;
+// only the new text is cut into entries, so a long log makes no append slower.
 void TNotebookDlg1::AppendToLog(std::string_view Text)
 {
-    TStrings& log = ListBox1->Items();
-    log.SetTextStr(log.GetTextStr() + std::string(Text));
+    ListBox1->Items().AppendTextStr(Text);
 }
 
 void TNotebookDlg1::SendCommand(const ShortString& Cmd)

@@ -34,6 +34,11 @@ void AddPiece(TStrings& lines, std::string_view piece)
 void TStrings::SetTextStr(std::string_view text)
 {
     Clear();
+    AppendTextStr(text);
+}
+
+void TStrings::AppendTextStr(std::string_view text)
+{
     std::size_t start = 0;
     std::size_t pos = 0;
     while (pos < text.size()) {

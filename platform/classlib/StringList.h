@@ -45,6 +45,9 @@ public:
     // break at the very end adds no empty line, an empty text gives no lines. A piece
     // longer than 255 characters becomes lines of 255 characters each.
     void SetTextStr(std::string_view text);
+    // Adds the lines of text behind those already there, cut as SetTextStr cuts them. It does
+    // to the list what SetTextStr(GetTextStr() + text) does, at the cost of text alone.
+    void AppendTextStr(std::string_view text);
 
     // Writes every line followed by CR LF, creating or replacing the file. Raises
     // EFCreateError "Cannot create file <name>" when the file cannot be created, and

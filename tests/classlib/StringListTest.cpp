@@ -35,6 +35,24 @@ TEST_P(SetTextStr, CutsTheTextIntoLines)
     EXPECT_EQ(LinesOf(list), GetParam().lines);
 }
 
+// Appending must give what the whole list going out and coming back with the text behind it
+// gives, without touching the lines already there.
+TEST_P(SetTextStr, AppendTextStrAddsTheSameLinesBehindTheOldOnes)
+{
+    TStringList appended;
+    TStringList roundTrip;
+    for (TStringList* list : {&appended, &roundTrip}) {
+        list->Add("old line");
+        list->Add("");
+    }
+    appended.AppendTextStr(GetParam().text);
+    roundTrip.SetTextStr(roundTrip.GetTextStr() + GetParam().text);
+    std::vector<std::string> expected{"old line", ""};
+    expected.insert(expected.end(), GetParam().lines.begin(), GetParam().lines.end());
+    EXPECT_EQ(LinesOf(appended), expected);
+    EXPECT_EQ(LinesOf(appended), LinesOf(roundTrip));
+}
+
 const std::string piece300(300, 'x');
 
 INSTANTIATE_TEST_SUITE_P(
