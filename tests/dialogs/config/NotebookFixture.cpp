@@ -8,8 +8,6 @@ void NotebookFixture::SetUp()
 {
     ModemOnCom::SetUp();
     OpenPort();
-    // What an earlier test of the same process left unread must not pose as a reply here.
-    ModemConnection->ClearInput();
     // No test here waits for silence; a longer budget keeps a busy machine from failing a
     // reply that is merely slow.
     ReplyTimeout = EncodeTime(0, 0, 3, 0);
@@ -19,6 +17,7 @@ void NotebookFixture::SetUp()
 void NotebookFixture::TearDown()
 {
     form.reset();
+    ModemOnCom::TearDown();
 }
 
 void NotebookFixture::AnswerWith(const std::string& command, const std::vector<std::string>& lines)

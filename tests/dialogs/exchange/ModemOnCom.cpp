@@ -3,6 +3,9 @@
 #include "dialogs/Unit3.h"
 #include "link/Unit4.h"
 #include "link/Unit5.h"
+#include "tests/link/PseudoTerminal.h"
+
+#include <chrono>
 
 #include <cstdlib>
 
@@ -13,10 +16,29 @@ void ModemOnCom::SetUp()
     ReplyTimeout = EncodeTime(0, 0, 0, TimeoutMs);
 }
 
+void ModemOnCom::TearDown()
+{
+    // Commands that a test's modem never took (it was unplugged, say) go out to a port that
+    // nobody answers on, not to the next test's modem.
+    if (!ModemConnection->OutputEmpty()) {
+        const PseudoTerminal drain;
+        drain.ServeAs(Com);
+        OpenPort();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!ModemConnection->OutputEmpty() && std::chrono::steady_clock::now() < deadline) {
+            ModemConnection->AwaitOutputEmpty();
+        }
+        EXPECT_TRUE(ModemConnection->OutputEmpty()) << "the writer kept what the test left queued";
+    }
+    ModemConnection->ClosePort();
+    ModemConnection->ClearInput();
+}
+
 void ModemOnCom::OpenPort()
 {
     ModemConnection->PortNumber = Com;
     ModemConnection->OpenPort();
+    ModemConnection->ClearInput();
 }
 
 std::string ModemOnCom::BytesReceived() const
