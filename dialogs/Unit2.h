@@ -3,6 +3,7 @@
 #include "platform/classlib/forms/Controls.h"
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 // The settings notebook, the main window: the modem's configuration on six pages, the
@@ -187,6 +188,9 @@ public:
     void LogRawReply();
     // Appends a text to the communication log, cut into entries at CR, LF and CR LF.
     void AppendToLog(std::string_view Text);
+    // What the notebook last told the modem about its echo ("E1V1", "V1E1", a profile), so
+    // that a reply can be told from the late end of an earlier one by the echo it begins with.
+    void NoteEcho(bool On);
 
     // Subscriber numbers and local numbers
     void ReadMsn(std::int32_t n);
@@ -214,6 +218,15 @@ public:
 
     // Read and send sequences: "modem.log" when started with /L
     void SaveLog();
+
+private:
+    void LogLateInput();
+
+    bool ModemEchoes = false;
+    // The last reply's final LF came before the next command and waits to be its first byte.
+    bool LfLeftOver = false;
+    // The echo that the reply to the command just sent begins with, while the modem echoes.
+    std::optional<ShortString> AwaitedEcho;
 };
 
 // The main form.

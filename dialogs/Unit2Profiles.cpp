@@ -31,6 +31,9 @@ struct ChoiceRow {
 
 using ProfileRow = std::variant<SwitchRow, ChoiceRow>;
 
+// "Echo on" of profile 0; profile 1's is the next number.
+constexpr std::int32_t EchoCheckBox = 37;
+
 std::int32_t Same(std::int32_t value)
 {
     return value;
@@ -39,7 +42,7 @@ std::int32_t Same(std::int32_t value)
 // In the order the profile command carries them; "%B" comes before "\P" although their
 // combo boxes are numbered the other way round.
 const std::array<ProfileRow, 11> TokenTable{{
-    SwitchRow{"E", 37, "1", "0"},
+    SwitchRow{"E", EchoCheckBox, "1", "0"},
     SwitchRow{"V", 39, "1", "0"},
     ChoiceRow{"W", 1, Same, Same},
     ChoiceRow{"X", 3, [](std::int32_t digit) { return digit - 1; }, [](std::int32_t item) { return item + 1; }},
@@ -133,11 +136,14 @@ void TNotebookDlg1::SendProfile(std::int32_t Nr)
     // The profile may switch echo and verbose results off, so neither of the next two
     // replies can be judged; "V1E1" brings back what the reply collection relies on.
     SendCommand(BuildProfileCommand(Nr));
+    NoteEcho(GetCheckBox(EchoCheckBox + Nr));
     LogRawReply();
     SendCommand("&W" + IntToStr(Nr));
     LogRawReply();
     SendCommand("V1E1");
     LogReply();
+    // Only once the modem has confirmed it: after a failure the echo stays as the profile set it.
+    NoteEcho(true);
     StepProgress();
 }
 

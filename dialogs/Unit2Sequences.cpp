@@ -98,7 +98,10 @@ void TNotebookDlg1::Timer1OnTimer(TObject*)
         return;
     }
     Panel1->SetVisible(true);
-    SendCommand("E1V1");
+    // Its answer, and whatever the search left unread, is thrown away below unlogged, so it
+    // goes out as it is, without the notebook's logging of what came before a command.
+    ModemConnection->SendCommand("E1V1");
+    NoteEcho(true);
     DosSleep(EchoOnPause);
     ModemConnection->ClearInput();
     RunGuarded(*this, [this] { ReadEntries(*this); });

@@ -385,7 +385,7 @@ TEST_P(StuckDuringTheSend, EndsTheSendWithTheFailureOnceTheBudgetIsSpent)
 INSTANTIATE_TEST_SUITE_P(
     TNotebookDlg1, StuckDuringTheSend,
     testing::Values(StuckCase{"Stream", Fault::Stream("", '\xff', std::chrono::milliseconds(1))},
-                    StuckCase{"Trickle", Fault::Stream("AT&Z*2=\r", '\0', std::chrono::milliseconds(500))}),
+                    StuckCase{"Trickle", Fault::Stream("AT&Z*2=5551236\r", '\0', std::chrono::milliseconds(500))}),
     ByName);
 
 TEST_F(Sequence, UnwritableLogReachesTheCriticalErrorBoxAndLeavesThePanelUp)
