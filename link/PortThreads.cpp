@@ -71,8 +71,10 @@ void TcomportThread::AwaitBytes()
     }
 }
 
-// A byte just taken resets the silence, so the time tests can only strike in a pass that
-// took no CR: a line whose CR has reached the ring is always returned.
+// A byte just taken resets the silence, so the limits are tested only while the line waits
+// for its next byte: a line whose bytes have all reached the ring is read to its end. A line
+// that keeps arriving finds the ring empty again and again, since taking a byte costs far less
+// than the reader's moving it in.
 ShortString TcomportThread::ReadLine(TDateTime deadline)
 {
     ShortString line;
@@ -80,19 +82,19 @@ ShortString TcomportThread::ReadLine(TDateTime deadline)
     for (;;) {
         if (Buffer.IsEmpty()) {
             AwaitBytes();
-        } else {
-            lastByte = Now();
-            const std::uint8_t byte = Buffer.Get();
-            if (byte == CR) {
-                return line;
+            const TDateTime now = Now();
+            if (now - lastByte >= ReplyTimeout || now >= deadline) {
+                throw Exception("Timeout");
             }
-            if (byte != LF) {
-                line += static_cast<char>(byte);
-            }
+            continue;
         }
-        const TDateTime now = Now();
-        if (now - lastByte >= ReplyTimeout || now >= deadline) {
-            throw Exception("Timeout");
+        lastByte = Now();
+        const std::uint8_t byte = Buffer.Get();
+        if (byte == CR) {
+            return line;
+        }
+        if (byte != LF) {
+            line += static_cast<char>(byte);
         }
     }
 }
