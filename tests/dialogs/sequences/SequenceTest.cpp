@@ -1,15 +1,11 @@
 #include "tests/classlib/ModalPresser.h"
-#include "tests/dialogs/config/NotebookFixture.h"
+#include "tests/dialogs/sequences/SequenceFixture.h"
 #include "tests/e2e/DefaultRead.h"
 
 #include "platform/rtl/CommandLine.h"
 
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,103 +17,8 @@ using Lines = std::vector<std::string>;
 // The cases below are found by their namespace; the fixture's printer shows them by name.
 using ::PrintTo;
 
-std::string CrLfText(const Lines& lines)
-{
-    std::string text;
-    for (const std::string& line : lines) {
-        text += line + "\r\n";
-    }
-    return text;
-}
-
-std::string Slurp(const std::filesystem::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-void UseCommandLine(std::vector<std::string> arguments)
-{
-    arguments.insert(arguments.begin(), "tovik-setup");
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) {
-        argv.push_back(argument.data());
-    }
-    SetCommandLine(static_cast<int>(argv.size()), argv.data());
-}
-
 // Names each case of a table by its name field, so that a failure says which.
 constexpr auto ByName = [](const auto& tested) { return std::string(tested.param.name); };
-
-struct Answered {
-    bool pressed;
-    QString title;
-    QString text;
-};
-
-// What the form shows while a message box waits for the user.
-struct UnderTheBox {
-    bool panelShown = false;
-    bool notebookEnabled = false;
-};
-
-// The notebook form with the simulated modem as COM 1, where the search dialog finds it,
-// started with "/L" in a folder of its own. The handlers run as the class library calls them,
-// inside its exception frame.
-class Sequence : public NotebookFixture {
-protected:
-    void SetUp() override
-    {
-        NotebookFixture::SetUp();
-        setenv("COM1", modem.SlavePath().c_str(), 1);
-        char pattern[] = "/tmp/tovik-sequence-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder_ = pattern;
-        startedIn_ = std::filesystem::current_path();
-        std::filesystem::current_path(folder_);
-        UseCommandLine({"/L"});
-    }
-
-    void TearDown() override
-    {
-        NotebookFixture::TearDown();
-        std::filesystem::current_path(startedIn_);
-        std::filesystem::remove_all(folder_);
-    }
-
-    // The timer's tick; the search dialog is answered with the given button.
-    void Read(const char* searchButton = "&Connect")
-    {
-        ModalPresser search(searchButton);
-        CallEventHandler(form->Timer1->OnTimer(), form->Timer1);
-        ASSERT_TRUE(search.Pressed());
-    }
-
-    // A click on "Send settings to modem"; the warning is answered with the given button.
-    Answered Send(const char* answer = "&Yes")
-    {
-        ModalPresser warning(answer);
-        form->Button1->Click();
-        return {warning.Pressed(), warning.Title(), warning.Text()};
-    }
-
-    // The page "Information" puts a caption before each line; the modem's text follows it.
-    Lines ProductLinesShown() const
-    {
-        Lines shown;
-        for (const std::string& line : LinesOf(form->ListBox2->Items())) {
-            const std::size_t colon = line.find(" : ");
-            shown.push_back(colon == std::string::npos ? line : line.substr(colon + 3));
-        }
-        return shown;
-    }
-    std::string LogFile() const { return Slurp("modem.log"); }
-    bool LogFileExists() const { return std::filesystem::exists("modem.log"); }
-
-private:
-    std::filesystem::path folder_;
-    std::filesystem::path startedIn_;
-};
 
 TEST_F(Sequence, CompleteReadFillsEveryEntryThenHidesThePanelAndEnablesTheNotebook)
 {
