@@ -10,7 +10,7 @@
 TApplication* Application = nullptr;
 
 TApplication::TApplication(TComponent* AOwner)
-    : TComponent(AOwner), quitRequests_(std::make_unique<QuitRequests>([this] { Terminate(); }))
+    : TComponent(AOwner), quitRequests_(std::make_unique<QuitRequests>([this] { RequestQuit(); }))
 {
     Application = this;
 }
@@ -58,6 +58,12 @@ void TApplication::Terminate()
     terminated_ = true;
 }
 
+void TApplication::RequestQuit()
+{
+    quitRequested_ = true;
+    Terminate();
+}
+
 void TApplication::HandleException(std::exception_ptr exception)
 {
     if (Terminating()) {
@@ -85,13 +91,26 @@ void TApplication::RaiseIfTerminating() const
 
 void WaitUntil(const std::function<bool()>& done, bool leaveWhenTerminating)
 {
+    WaitModal(done, {}, leaveWhenTerminating);
+}
+
+void WaitModal(const std::function<bool()>& done, const std::function<bool()>& answerQuit,
+               bool leaveWhenTerminating)
+{
     auto leave = [leaveWhenTerminating] {
         if (leaveWhenTerminating && Application != nullptr) {
             Application->RaiseIfTerminating();
         }
     };
+    bool answered = false;
     leave();
     while (!done()) {
+        if (answerQuit && !answered && Application != nullptr && Application->QuitRequested()) {
+            answered = answerQuit();
+            if (answered) {
+                continue;
+            }
+        }
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         leave();
     }

@@ -37,10 +37,14 @@ public:
     void Run();
     // Handles every window message that is waiting, then returns; never waits.
     void ProcessMessages();
-    // Ends Run's loop once the running handler has returned to it. A quit request of the
-    // system does the same.
+    // Ends Run's loop once the running handler has returned to it.
     void Terminate();
     bool Terminated() const { return terminated_; }
+    // A quit request of the system (QuitRequests): Terminate, and every modal form or box
+    // that is up, or comes up before the program has ended, is answered as its cancel key
+    // would answer it, so that nothing waits for a user who is no longer there.
+    void RequestQuit();
+    bool QuitRequested() const { return quitRequested_; }
 
     TForm* MainForm() const { return mainForm_; }
 
@@ -65,6 +69,7 @@ private:
 
     TForm* mainForm_ = nullptr;
     bool terminated_ = false;
+    bool quitRequested_ = false;
     std::exception_ptr leaving_;
     std::unique_ptr<QuitRequests> quitRequests_;
 };
@@ -76,6 +81,13 @@ extern TApplication* Application;
 // exception was answered with Yes it raises that exception again instead, so that every
 // loop is left; the report of the program's end waits without leaving.
 void WaitUntil(const std::function<bool()>& done, bool leaveWhenTerminating = true);
+
+// The loop of a modal form or box: WaitUntil, which once the program has been asked to quit
+// also calls answerQuit, to end the window as its cancel key would. answerQuit gives false
+// while it cannot do so yet (a cancel button that is disabled meanwhile); it is then asked
+// again after the next message.
+void WaitModal(const std::function<bool()>& done, const std::function<bool()>& answerQuit,
+               bool leaveWhenTerminating = true);
 
 template <class T>
 void TApplication::CreateForm(T*& reference)

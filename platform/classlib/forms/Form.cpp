@@ -71,7 +71,7 @@ TModalResult TForm::ShowModal()
     Widget()->setWindowModality(Qt::ApplicationModal);
     Show();
     try {
-        WaitUntil([this] { return modalResult_ != mrNone; });
+        WaitModal([this] { return modalResult_ != mrNone; }, [this] { return PressCancelButton(); });
     } catch (...) {
         modal_ = false;
         Hide();
@@ -108,6 +108,16 @@ TButton* TForm::CancelButton() const
         }
     }
     return nullptr;
+}
+
+bool TForm::PressCancelButton()
+{
+    TButton* cancel = CancelButton();
+    if (cancel == nullptr) {
+        return false;
+    }
+    cancel->Click();
+    return true;
 }
 
 void TForm::PlaceOnScreen()

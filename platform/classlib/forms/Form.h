@@ -24,6 +24,8 @@ public:
     void Show();
     void Hide();
     // Shows the form modal and runs a loop until a modal result is set; gives that result.
+    // A quit request of the system presses the form's cancel button as soon as it can be
+    // pressed.
     TModalResult ShowModal();
     TModalResult ModalResult() const { return modalResult_; }
     // A result other than mrNone ends ShowModal once the running handler has returned.
@@ -65,6 +67,8 @@ protected:
 
 private:
     void PlaceOnScreen();
+    // False when the form has no cancel button that can be pressed now.
+    bool PressCancelButton();
 
     std::vector<Field> fields_;
     TModalResult modalResult_ = mrNone;
