@@ -37,11 +37,13 @@ void TApplication::AddForm(TForm* form)
 
 void TApplication::Run()
 {
-    for (const AutoCreateEntry& entry : AutoCreateForms()) {
-        entry.Create(*this);
-    }
+    // Without a main form there is nothing to run; a main form that could not be built has
+    // been reported once already and is not built again from its auto-create entry.
     if (mainForm_ == nullptr) {
         return;
+    }
+    for (const AutoCreateEntry& entry : AutoCreateForms()) {
+        entry.Create(*this);
     }
     mainForm_->Show();
     WaitUntil([this] { return terminated_; });

@@ -28,12 +28,13 @@ public:
     void CreateForm(T*& reference);
 
     // Enters the form in the list that Run creates before it shows the main form; an entry
-    // whose variable already holds the main form creates nothing.
+    // whose variable already holds the main form creates nothing. Run works through the list
+    // only when a main form exists.
     template <class T>
     static void AddAutoCreateForm(T*& reference);
 
     // Shows the main form and runs the message loop until the application is told to end.
-    // Returns at once when there is no main form.
+    // Returns at once when there is no main form, before the auto-create list.
     void Run();
     // Handles every window message that is waiting, then returns; never waits.
     void ProcessMessages();
@@ -108,7 +109,7 @@ void TApplication::AddAutoCreateForm(T*& reference)
 {
     T** variable = &reference;
     AutoCreateForms().push_back({[variable](TApplication& application) {
-        if (*variable == nullptr || *variable != application.MainForm()) {
+        if (*variable != application.MainForm()) {
             application.CreateForm(*variable);
         }
     }});
