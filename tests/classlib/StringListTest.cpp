@@ -1,4 +1,5 @@
 #include "platform/classlib/StringList.h"
+#include "tests/support/FileContent.h"
 #include "tests/support/FullFileSystems.h"
 #include "tests/support/WithoutPermissionOverride.h"
 
@@ -11,12 +12,6 @@
 #include <unistd.h>
 
 namespace {
-
-std::string Slurp(const std::filesystem::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 std::vector<std::string> LinesOf(const TStrings& strings)
 {

@@ -4,11 +4,11 @@
 #include "tests/e2e/DefaultRead.h"
 #include "tests/e2e/ProgramOnXvfb.h"
 #include "tests/link/PseudoTerminal.h"
+#include "tests/link/UucpLockText.h"
+#include "tests/support/FileContent.h"
 
 #include <csignal>
 #include <fcntl.h>
-#include <fstream>
-#include <iterator>
 #include <unistd.h>
 
 namespace {
@@ -34,12 +34,6 @@ PeerLineSettings DeviceSettings(const std::string& path)
     const PeerLineSettings settings = ReadPeerLineSettings(fd);
     close(fd);
     return settings;
-}
-
-std::string Slurp(const std::filesystem::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 using EndToEndProcess = ProgramOnXvfb;
@@ -105,8 +99,7 @@ TEST_F(EndToEndProcess, TheLockFileLastsAsLongAsThePortAndTheLineIsLeftAsItWas)
     const PeerLineSettings before = DeviceSettings(device);
 
     ConnectAndAwaitRead();
-    std::string pid = std::to_string(program->Pid());
-    EXPECT_EQ(Slurp(lockFile), std::string(10 - pid.size(), ' ') + pid + "\n");
+    EXPECT_EQ(Slurp(lockFile), UucpLockText(program->Pid()));
     EXPECT_EQ(CancelProgram(), std::optional<int>(0));
     EXPECT_FALSE(std::filesystem::exists(lockFile));
     EXPECT_EQ(DeviceSettings(device), before);

@@ -3,18 +3,18 @@
 #include "platform/os2/UucpLock.h"
 #include "tests/link/OtherProcess.h"
 #include "tests/link/PseudoTerminal.h"
+#include "tests/link/UucpLockText.h"
+#include "tests/support/FileContent.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
@@ -71,19 +71,6 @@ TEST(ComDevicePath, VariableOverridesTheUsualName)
     setenv("COM9", "/dev/ttyUSB0", 1);
     EXPECT_EQ(ComDevicePath(9), "/dev/ttyUSB0");
     unsetenv("COM9");
-}
-
-std::string TenDigits(pid_t pid)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "%10d\n", static_cast<int>(pid));
-    return text;
-}
-
-std::string Slurp(const std::filesystem::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 class SerialPort : public testing::Test {
@@ -341,19 +328,27 @@ TEST_F(SerialPort, LineSettingsComeBackAsTheOpenFoundThem)
     EXPECT_EQ(ReadPeerLineSettings(modem.Master()), before);
 }
 
-TEST_F(SerialPort, HoldsItsUucpLockWhileOpenAndRemovesItAtClose)
+// Minicom finds the lock while the port is open, also when a crashed program had left one.
+TEST_F(SerialPort, HoldsItsUucpLockWhileOpenAndRemovesItAtCloseTakingOverAStaleOne)
 {
-    HFILE handle = 0;
-    ASSERT_EQ(OpenCom(handle), NO_ERROR);
-    EXPECT_EQ(Slurp(LockFile()), TenDigits(getpid()));
-    ASSERT_EQ(DosClose(handle), NO_ERROR);
-    EXPECT_FALSE(std::filesystem::exists(LockFile()));
+    OtherProcess crashed;
+    crashed.End();
+    for (const bool staleBefore : {false, true}) {
+        if (staleBefore) {
+            std::ofstream(LockFile()) << UucpLockText(crashed.Pid());
+        }
+        HFILE handle = 0;
+        ASSERT_EQ(OpenCom(handle), NO_ERROR) << "stale lock before: " << staleBefore;
+        EXPECT_EQ(Slurp(LockFile()), UucpLockText(getpid()));
+        ASSERT_EQ(DosClose(handle), NO_ERROR);
+        EXPECT_FALSE(std::filesystem::exists(LockFile()));
+    }
 }
 
 TEST_F(SerialPort, ALiveProgramsLockRefusesAndTheDeviceStaysAsItWas)
 {
     const OtherProcess minicom;
-    std::ofstream(LockFile()) << TenDigits(minicom.Pid());
+    std::ofstream(LockFile()) << UucpLockText(minicom.Pid());
     ScramblePeerLineSettings(modem.Master());
     const PeerLineSettings before = ReadPeerLineSettings(modem.Master());
     HFILE handle = 0;
@@ -362,20 +357,8 @@ TEST_F(SerialPort, ALiveProgramsLockRefusesAndTheDeviceStaysAsItWas)
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find("process " + std::to_string(minicom.Pid())), std::string::npos) << said;
     EXPECT_NE(said.find(LockFile().string()), std::string::npos) << said;
-    EXPECT_EQ(Slurp(LockFile()), TenDigits(minicom.Pid()));
+    EXPECT_EQ(Slurp(LockFile()), UucpLockText(minicom.Pid()));
     EXPECT_EQ(ReadPeerLineSettings(modem.Master()), before);
-}
-
-TEST_F(SerialPort, TheLockOfAProgramThatIsGoneIsTakenOver)
-{
-    OtherProcess crashed;
-    crashed.End();
-    std::ofstream(LockFile()) << TenDigits(crashed.Pid());
-    HFILE handle = 0;
-    ASSERT_EQ(OpenCom(handle), NO_ERROR);
-    EXPECT_EQ(Slurp(LockFile()), TenDigits(getpid()));
-    ASSERT_EQ(DosClose(handle), NO_ERROR);
-    EXPECT_FALSE(std::filesystem::exists(LockFile()));
 }
 
 // picocom and tio take flock and write no lock file: they refuse us, and no lock of ours

@@ -1,11 +1,12 @@
 #include "platform/os2/UucpLock.h"
 #include "tests/link/NamedCases.h"
 #include "tests/link/OtherProcess.h"
+#include "tests/link/UucpLockText.h"
+#include "tests/support/FileContent.h"
 #include "tests/support/WithoutPermissionOverride.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -16,19 +17,6 @@
 namespace {
 
 constexpr const char* Device = "/dev/ttyUSB0";
-
-std::string TenDigits(pid_t pid)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "%10d\n", static_cast<int>(pid));
-    return text;
-}
-
-std::string Slurp(const std::filesystem::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 class LockFolder : public testing::Test {
 protected:
@@ -81,7 +69,7 @@ TEST_F(LockFolder, AFreeDeviceGetsOurPidAsTenCharactersAndLf)
     EXPECT_TRUE(attempt.Lock.Held());
     EXPECT_EQ(attempt.Holder, 0);
     EXPECT_EQ(attempt.File, LockFile().string());
-    EXPECT_EQ(Slurp(LockFile()), TenDigits(getpid()));
+    EXPECT_EQ(Slurp(LockFile()), UucpLockText(getpid()));
     struct stat status {};
     ASSERT_EQ(stat(LockFile().c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0644u) << "every program must read the PID";
@@ -96,9 +84,9 @@ TEST_F(LockFolder, ReleaseRemovesTheFileUnlessItNamesAnotherProcessByThen)
 
     UucpLockAttempt second = Take();
     const OtherProcess other;
-    WriteLock(TenDigits(other.Pid()));
+    WriteLock(UucpLockText(other.Pid()));
     second.Lock.Release();
-    EXPECT_EQ(Slurp(LockFile()), TenDigits(other.Pid()));
+    EXPECT_EQ(Slurp(LockFile()), UucpLockText(other.Pid()));
 }
 
 struct ContentCase {
@@ -125,17 +113,17 @@ TEST_P(FoundLock, RefusesForALiveProcessAndIsTakenOverOtherwise)
     } else {
         EXPECT_TRUE(attempt.Lock.Held());
         EXPECT_EQ(attempt.Holder, 0);
-        EXPECT_EQ(Slurp(LockFile()), TenDigits(getpid()));
+        EXPECT_EQ(Slurp(LockFile()), UucpLockText(getpid()));
     }
     EXPECT_EQ(Entries(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     UucpLock, FoundLock,
-    testing::Values(ContentCase{"LiveHdbLock", [](pid_t live, pid_t) { return TenDigits(live); }, true},
+    testing::Values(ContentCase{"LiveHdbLock", [](pid_t live, pid_t) { return UucpLockText(live); }, true},
                     ContentCase{"LiveQtLockFile",
                                 [](pid_t live, pid_t) { return std::to_string(live) + "\nminicom\nhost\n"; }, true},
-                    ContentCase{"StaleLock", [](pid_t, pid_t gone) { return TenDigits(gone); }, false},
+                    ContentCase{"StaleLock", [](pid_t, pid_t gone) { return UucpLockText(gone); }, false},
                     ContentCase{"NoPid", [](pid_t, pid_t) { return std::string("garbage\n"); }, false},
                     ContentCase{"Empty", [](pid_t, pid_t) { return std::string(); }, false}),
     ByCaseName());
@@ -151,7 +139,7 @@ TEST_F(LockFolder, AFolderWeCannotWriteTakesNoLockButStillHonoursALiveOne)
     EXPECT_FALSE(std::filesystem::exists(LockFile()));
 
     std::filesystem::permissions(folder_, std::filesystem::perms::owner_all);
-    WriteLock(TenDigits(live.Pid()));
+    WriteLock(UucpLockText(live.Pid()));
     std::filesystem::permissions(folder_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     EXPECT_EQ(Take().Holder, live.Pid());
 }

@@ -22,12 +22,9 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
-        TButton* cancel = event->key() == Qt::Key_Escape ? form_.CancelButton() : nullptr;
-        if (cancel == nullptr) {
+        if (event->key() != Qt::Key_Escape || !form_.PressCancelButton()) {
             QWidget::keyPressEvent(event);
-            return;
         }
-        cancel->Click();
     }
 
     void closeEvent(QCloseEvent* event) override

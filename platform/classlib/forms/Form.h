@@ -39,6 +39,9 @@ public:
 
     // The form's cancel button (Cancel true), if it can be pressed now: what Escape presses.
     TButton* CancelButton() const;
+    // What Escape and a quit request of the system do: press that button. False when there
+    // is none to press now.
+    bool PressCancelButton();
 
     // How the form reader reaches the fields; not for other callers.
     struct Field {
@@ -67,8 +70,6 @@ protected:
 
 private:
     void PlaceOnScreen();
-    // False when the form has no cancel button that can be pressed now.
-    bool PressCancelButton();
 
     std::vector<Field> fields_;
     TModalResult modalResult_ = mrNone;
