@@ -125,12 +125,10 @@ UucpLockAttempt TakeUucpLock(const std::string& folder, const std::string& devic
             attempt.Lock = UucpLock(attempt.File);
             break;
         }
-        if (errno != EEXIST) {
-            break;
-        }
+        const bool nameInUse = errno == EEXIST;
         attempt.Holder = LiveHolder(attempt.File);
         // A lock whose process is gone is stale and goes.
-        if (attempt.Holder != 0 || (unlink(attempt.File.c_str()) != 0 && errno != ENOENT)) {
+        if (!nameInUse || attempt.Holder != 0 || (unlink(attempt.File.c_str()) != 0 && errno != ENOENT)) {
             break;
         }
     }
