@@ -1,8 +1,9 @@
 #include "platform/classlib/StringList.h"
 
 #include "platform/classlib/Conversions.h"
+#include "platform/classlib/FileReplacement.h"
 
-#include <fstream>
+#include <cstring>
 
 std::string TStrings::GetTextStr() const
 {
@@ -58,16 +59,8 @@ void TStrings::AppendTextStr(std::string_view text)
 
 void TStrings::SaveToFile(const std::string& fileName) const
 {
-    std::ofstream file(fileName, std::ios::binary | std::ios::trunc);
-    if (!file) {
-        throw EFCreateError("Cannot create file " + ShortString(fileName));
-    }
-    const std::string text = GetTextStr();
-    file.write(text.data(), static_cast<std::streamsize>(text.size()));
-    file.close();
-    if (!file) {
-        // A full disk must not pass for a saved log.
-        throw EWriteError("Stream write error");
+    if (const int error = ReplaceFile(fileName, GetTextStr()); error != 0) {
+        throw EFCreateError("Cannot create file " + ShortString(fileName) + ": " + std::strerror(error));
     }
 }
 

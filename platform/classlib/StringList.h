@@ -21,11 +21,6 @@ public:
     using Exception::Exception;
 };
 
-class EWriteError : public Exception {
-public:
-    using Exception::Exception;
-};
-
 // An ordered list of short-string lines. The list boxes, memos and combo boxes of the
 // class library show their lines through this interface; TStringList keeps them itself.
 class TStrings : public TObject {
@@ -49,9 +44,9 @@ public:
     // to the list what SetTextStr(GetTextStr() + text) does, at the cost of text alone.
     void AppendTextStr(std::string_view text);
 
-    // Writes every line followed by CR LF, creating or replacing the file. Raises
-    // EFCreateError "Cannot create file <name>" when the file cannot be created, and
-    // EWriteError when it cannot be written completely.
+    // Writes every line followed by CR LF, creating or replacing the file as a whole
+    // (ReplaceFile). Raises EFCreateError "Cannot create file <name>: <the system's
+    // reason>" when it cannot, the earlier file then kept as it was.
     void SaveToFile(const std::string& fileName) const;
 
 protected:

@@ -63,3 +63,24 @@ int SetCharacterFormat(int fd, const CharacterFormat& format)
         }
     });
 }
+
+SavedLineSettings::SavedLineSettings() = default;
+SavedLineSettings::~SavedLineSettings() = default;
+
+int SavedLineSettings::Save(int fd)
+{
+    auto settings = std::make_unique<struct termios2>();
+    if (ioctl(fd, TCGETS2, settings.get()) != 0) {
+        return errno;
+    }
+    settings_ = std::move(settings);
+    return 0;
+}
+
+int SavedLineSettings::Restore(int fd) const
+{
+    if (!settings_) {
+        return 0;
+    }
+    return ioctl(fd, TCSETS2, settings_.get()) == 0 ? 0 : errno;
+}

@@ -1,6 +1,8 @@
 #include "platform/os2/SerialDevice.h"
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
@@ -22,23 +24,48 @@ int SetRawMode(int fd)
     return tcsetattr(fd, TCSANOW, &settings) == 0 ? 0 : errno;
 }
 
+// Other programs name their lock after the device itself, whatever link led them to it.
+std::string ResolvedPath(const std::string& path, int& error)
+{
+    char resolved[PATH_MAX];
+    if (realpath(path.c_str(), resolved) == nullptr) {
+        error = errno;
+        return {};
+    }
+    return resolved;
+}
+
 } // namespace
 
-std::shared_ptr<SerialDevice> SerialDevice::OpenExclusive(const std::string& path, int& error)
+std::shared_ptr<SerialDevice> SerialDevice::OpenExclusive(const std::string& path, OpenFailure& failure)
 {
+    const std::string device = ResolvedPath(path, failure.Error);
+    if (device.empty()) {
+        return nullptr;
+    }
+    UucpLockAttempt lock = TakeUucpLock(UucpLockFolder(), device);
+    if (lock.Holder != 0) {
+        failure.Error = EBUSY;
+        failure.LockHolder = lock.Holder;
+        failure.LockFile = lock.File;
+        return nullptr;
+    }
     const int fd = open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        error = errno;
+        failure.Error = errno;
         return nullptr;
     }
-    std::shared_ptr<SerialDevice> device(new SerialDevice(fd));
+    std::shared_ptr<SerialDevice> opened(new SerialDevice(fd, std::move(lock.Lock)));
     if (flock(fd, LOCK_EX | LOCK_NB) != 0 || ioctl(fd, TIOCEXCL) != 0) {
-        error = errno;
+        failure.Error = errno;
         return nullptr;
     }
-    device->exclusive_ = true;
-    error = SetRawMode(fd);
-    return error == 0 ? device : nullptr;
+    opened->exclusive_ = true;
+    failure.Error = opened->saved_.Save(fd);
+    if (failure.Error == 0) {
+        failure.Error = SetRawMode(fd);
+    }
+    return failure.Error == 0 ? opened : nullptr;
 }
 
 SerialDevice::~SerialDevice()
@@ -53,7 +80,9 @@ SerialDevice::~SerialDevice()
 
 void SerialDevice::ReleaseExclusiveUse()
 {
+    saved_.Restore(fd_);
     ioctl(fd_, TIOCNXCL);
     flock(fd_, LOCK_UN);
+    lock_.Release();
     exclusive_ = false;
 }

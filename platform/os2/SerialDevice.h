@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/os2/LineSettings.h"
+#include "platform/os2/OpenFailureReport.h"
+#include "platform/os2/UucpLock.h"
+
 #include <memory>
 #include <string>
 
@@ -8,10 +12,10 @@
 // it, so the number can never have been reused for another file meanwhile.
 class SerialDevice {
 public:
-    // Null on failure, with the errno of the step that failed in error. The device is
-    // locked (flock) before any setting is touched, so a device that another process holds
-    // is left exactly as it was.
-    static std::shared_ptr<SerialDevice> OpenExclusive(const std::string& path, int& error);
+    // Null on failure, with what stood in the way in failure. The device is locked (the
+    // UUCP lock file, flock, TIOCEXCL) before any setting is touched, so a device that
+    // another process holds is left exactly as it was.
+    static std::shared_ptr<SerialDevice> OpenExclusive(const std::string& path, OpenFailure& failure);
 
     ~SerialDevice();
     SerialDevice(const SerialDevice&) = delete;
@@ -19,13 +23,16 @@ public:
 
     int Descriptor() const { return fd_; }
 
-    // Lets another open take the device, while this descriptor stays usable until the
-    // object goes. Called once, by the close of its handle.
+    // Puts the line settings back as the open found them and lets another open take the
+    // device, while this descriptor stays usable until the object goes. Called once, by
+    // the close of its handle.
     void ReleaseExclusiveUse();
 
 private:
-    explicit SerialDevice(int fd) : fd_(fd) {}
+    SerialDevice(int fd, UucpLock lock) : fd_(fd), lock_(std::move(lock)) {}
 
     const int fd_;
+    UucpLock lock_;
+    SavedLineSettings saved_;
     bool exclusive_ = false;
 };

@@ -55,11 +55,11 @@ APIRET DosOpen(const ShortString& name, HFILE& handle, ULONG openFlags, ULONG op
         return ERROR_FILE_NOT_FOUND;
     }
     const std::string path = ComDevicePath(number);
-    int error = 0;
-    std::shared_ptr<SerialDevice> device = SerialDevice::OpenExclusive(path, error);
+    OpenFailure failure;
+    std::shared_ptr<SerialDevice> device = SerialDevice::OpenExclusive(path, failure);
     if (!device) {
-        ReportOpenFailure(name, path, error);
-        return OpenError(error);
+        ReportOpenFailure(name, path, failure);
+        return OpenError(failure.Error);
     }
     handle = AddOpenPort(std::move(device));
     return NO_ERROR;

@@ -7,14 +7,15 @@
 //
 // "COM" n names the device in the environment variable COMn when it is set, otherwise
 // /dev/ttyS(n-1); n runs from 1 to 255. A port is opened for exclusive use: another
-// process that holds the device (flock) makes the open fail. Every failed open writes one
-// line to standard error saying why, since the program itself only reports that the port
-// could not be opened.
+// process that holds the device (a UUCP lock file of a live process, flock, TIOCEXCL) makes
+// the open fail. Every failed open writes one line to standard error saying why, since the
+// program itself only reports that the port could not be opened.
 //
 // Handles count up from 1 and are never reused, so a thread that still holds the handle of
-// a closed port gets ERROR_INVALID_HANDLE and never reaches another device. DosClose gives
-// up the exclusive hold at once, so the device can be opened again straight away; a call
-// running on the old handle at that moment finishes on its own descriptor.
+// a closed port gets ERROR_INVALID_HANDLE and never reaches another device. DosClose puts
+// the line settings back as the open found them and gives up the exclusive hold at once,
+// so the device can be opened again straight away; a call running on the old handle at
+// that moment finishes on its own descriptor.
 
 constexpr ULONG OPEN_ACTION_OPEN_IF_EXISTS = 0x0001;
 constexpr ULONG OPEN_ACCESS_READWRITE = 0x0002;

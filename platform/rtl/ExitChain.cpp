@@ -3,7 +3,24 @@
 #include <cstdio>
 #include <cstdlib>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 TExitProc ExitProc = nullptr;
+
+namespace {
+
+// A sanitizer build checks for leaks when the process exits, but _Exit skips that check;
+// it runs here instead, once the exit procedures have let go of what the program holds.
+void CheckForLeaks()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_do_leak_check();
+#endif
+}
+
+} // namespace
 
 void HaltProgram(int exitCode)
 {
@@ -15,5 +32,6 @@ void HaltProgram(int exitCode)
         current();
     }
     std::fflush(nullptr);
+    CheckForLeaks();
     std::_Exit(exitCode);
 }

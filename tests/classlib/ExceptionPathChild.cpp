@@ -113,7 +113,9 @@ int main(int argc, char** argv)
         RegisterClasses({ClassOf<TRaisingForm>(), ClassOf<TBrokenForm>(), ClassOf<TTimer>()});
         new TApplication(nullptr);
         if (mode == "unbuildable") {
-            TBrokenForm* mainForm = nullptr;
+            // Entered in the auto-create list too, as the program enters its main form.
+            static TBrokenForm* mainForm = nullptr;
+            TApplication::AddAutoCreateForm(mainForm);
             Application->CreateForm(mainForm);
             std::printf("form variable %s\n", mainForm == nullptr ? "nil" : "set");
         } else {

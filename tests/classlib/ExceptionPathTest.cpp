@@ -69,6 +69,8 @@ TEST(ExceptionPath, AMainFormThatCannotBeBuiltIsReportedAndNoEndsTheProgramNorma
               std::string::npos)
         << run.output;
     EXPECT_NE(run.output.find("form variable nil\nloop ended\nhalting"), std::string::npos) << run.output;
+    EXPECT_EQ(Count(run.output, "box [Critical Error]"), 1u) << "the auto-create entry builds it again\n"
+                                                             << run.output;
 }
 
 } // namespace

@@ -166,6 +166,29 @@ TEST_F(FormReader, ReadsQuotedTextsListsAndHexNumbers)
     EXPECT_TRUE(object.Properties[3].AsSet().empty());
 }
 
+std::string Nested(int depth)
+{
+    std::string description;
+    for (int i = 0; i < depth; ++i) {
+        description += "object TA\n";
+    }
+    for (int i = 0; i < depth; ++i) {
+        description += "end\n";
+    }
+    return description;
+}
+
+TEST_F(FormReader, ADescriptionNestedBeyondTheLimitIsRefusedWithItsLine)
+{
+    EXPECT_NO_THROW(ParseFormDescription(Nested(32), "t"));
+    try {
+        ParseFormDescription(Nested(5000), "deep");
+        FAIL() << "read";
+    } catch (const EReadError& error) {
+        EXPECT_EQ(error.Message().str(), "deep line 33: objects nested deeper than 32");
+    }
+}
+
 class ModalForm : public FormReader {
 protected:
     std::string WithCancelAndOk(bool cancelEnabled)
@@ -192,6 +215,22 @@ TEST_F(ModalForm, EscapeDoesNothingWhileTheCancelButtonIsDisabled)
         static_cast<TButton*>(form.FindComponent("Button3"))->PushButton()->click();
     });
     EXPECT_EQ(form.ShowModal(), mrOk);
+}
+
+// As the search dialog while a connection attempt runs: its cancel button is held off, and
+// a quit request of the system is answered once the button can be pressed again.
+TEST_F(ModalForm, AQuitRequestPressesTheCancelButtonOnceItCanBePressed)
+{
+    TTestForm form(WithCancelAndOk(false));
+    auto* cancel = static_cast<TButton*>(form.FindComponent("Button2"));
+    bool heldOff = false;
+    QTimer::singleShot(20, [&] { application_->RequestQuit(); });
+    QTimer::singleShot(150, [&] {
+        heldOff = form.ModalResult() == mrNone;
+        cancel->SetEnabled(true);
+    });
+    EXPECT_EQ(form.ShowModal(), mrCancel);
+    EXPECT_TRUE(heldOff) << "the form ended while its cancel button was held off";
 }
 
 TEST_F(ModalForm, AButtonsModalResultEndsTheLoopOnceItsHandlerHasRun)

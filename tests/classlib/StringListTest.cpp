@@ -1,4 +1,7 @@
 #include "platform/classlib/StringList.h"
+#include "tests/support/FileContent.h"
+#include "tests/support/FullFileSystems.h"
+#include "tests/support/WithoutPermissionOverride.h"
 
 #include <gtest/gtest.h>
 
@@ -123,7 +126,7 @@ TEST_F(SaveToFile, WritesEveryLineWithCrLfAndReplacesTheFile)
     EXPECT_EQ(written, "ATI3\r\n\r\nOK\r\n");
 }
 
-TEST_F(SaveToFile, AFileThatCannotBeCreatedRaisesWithItsName)
+TEST_F(SaveToFile, AFileThatCannotBeCreatedRaisesWithItsNameAndTheReason)
 {
     const auto path = (folder_ / "missing-folder" / "modem.log").string();
     TStringList log;
@@ -132,20 +135,64 @@ TEST_F(SaveToFile, AFileThatCannotBeCreatedRaisesWithItsName)
         log.SaveToFile(path);
         FAIL() << "no exception";
     } catch (const EFCreateError& error) {
-        EXPECT_EQ(error.Message(), ShortString("Cannot create file " + path));
+        EXPECT_EQ(error.Message(), ShortString("Cannot create file " + path + ": No such file or directory"));
     }
 }
 
-TEST_F(SaveToFile, AFullDeviceIsNoSuccess)
+// The file's own write protection keeps its meaning, and its mode stays as it was.
+TEST_F(SaveToFile, AWriteProtectedFileStaysAndAWritableOneKeepsItsMode)
 {
-    if (!std::filesystem::exists("/dev/full")) {
-        GTEST_SKIP() << "no /dev/full here";
-    }
+    const auto path = folder_ / "modem.log";
+    std::ofstream(path) << "earlier";
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
     TStringList log;
-    for (int i = 0; i < 5000; ++i) {
+    log.Add("new");
+    {
+        const WithoutPermissionOverride asAnyUser;
+        EXPECT_THROW(log.SaveToFile(path.string()), EFCreateError);
+    }
+    EXPECT_EQ(Slurp(path), "earlier");
+
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                                           std::filesystem::perms::group_read);
+    log.SaveToFile(path.string());
+    EXPECT_EQ(Slurp(path), "new\r\n");
+    EXPECT_EQ(std::filesystem::status(path).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                  std::filesystem::perms::group_read);
+}
+
+TEST_F(SaveToFile, ASymlinkIsReplacedAndItsTargetLeftAlone)
+{
+    const auto target = folder_ / "shared.txt";
+    const auto path = folder_ / "modem.log";
+    std::ofstream(target) << "someone else's file";
+    std::filesystem::create_symlink(target, path);
+    TStringList log;
+    log.Add("OK");
+    log.SaveToFile(path.string());
+    EXPECT_EQ(Slurp(target), "someone else's file");
+    EXPECT_FALSE(std::filesystem::is_symlink(path));
+    EXPECT_EQ(Slurp(path), "OK\r\n");
+}
+
+TEST_F(SaveToFile, AWriteThatFailsLeavesTheEarlierFileWholeAndNoNewOne)
+{
+    const auto path = folder_ / "modem.log";
+    std::ofstream(path) << "the complete earlier log";
+    TStringList log;
+    for (int i = 0; i < 200; ++i) {
         log.Add("a line of the communication log");
     }
-    EXPECT_THROW(log.SaveToFile("/dev/full"), EWriteError);
+    try {
+        const FileSizeLimit limit(1000);
+        log.SaveToFile(path.string());
+        FAIL() << "no exception";
+    } catch (const EFCreateError& error) {
+        EXPECT_EQ(error.Message(), ShortString("Cannot create file " + path.string() + ": File too large"));
+    }
+    EXPECT_EQ(Slurp(path), "the complete earlier log");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 1);
 }
 
 } // namespace

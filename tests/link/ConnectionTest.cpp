@@ -167,6 +167,9 @@ TEST_F(Connection, ReopeningTheSamePortClosesTheFirstHandle)
 // next good open brings everything back.
 TEST_F(Connection, FailedReopenThenGoodOpen)
 {
+    // While no port is open the device has its own settings back; bytes that come meanwhile
+    // stay as sent only on a device that was raw before, as the simulated modem leaves it.
+    MakePeerRaw(modem.Master());
     connection.OpenPort();
     connection.PortNumber = 0;
     ExpectOpenFails(connection);

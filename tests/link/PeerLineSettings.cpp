@@ -35,6 +35,13 @@ struct termios2 SlaveSettings(int master)
     return settings;
 }
 
+void ChangeSlaveSettings(int master, const struct termios2& settings)
+{
+    if (ioctl(master, TCSETS2, &settings) != 0) {
+        throw std::runtime_error("TCSETS2 failed");
+    }
+}
+
 } // namespace
 
 PeerLineSettings ReadPeerLineSettings(int master)
@@ -62,7 +69,14 @@ void ScramblePeerLineSettings(int master)
     settings.c_lflag |= ICANON | ECHO | ISIG | IEXTEN;
     settings.c_iflag |= ICRNL | IXON;
     settings.c_oflag |= OPOST;
-    if (ioctl(master, TCSETS2, &settings) != 0) {
-        throw std::runtime_error("TCSETS2 failed");
-    }
+    ChangeSlaveSettings(master, settings);
+}
+
+void MakePeerRaw(int master)
+{
+    struct termios2 settings = SlaveSettings(master);
+    settings.c_iflag &= ~(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
+    settings.c_oflag &= ~OPOST;
+    settings.c_lflag &= ~(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+    ChangeSlaveSettings(master, settings);
 }

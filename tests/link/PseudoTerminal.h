@@ -45,6 +45,8 @@ struct PeerLineSettings {
     bool raw;
     bool ignoresModemLines;
     bool receiverOn;
+
+    bool operator==(const PeerLineSettings&) const = default;
 };
 
 PeerLineSettings ReadPeerLineSettings(int master);
@@ -53,3 +55,6 @@ PeerLineSettings ReadPeerLineSettings(int master);
 // parity, line editing, output and input mapping, no CLOCAL. A pseudo-terminal always keeps
 // eight data bits and no parity checking, whatever it is told.
 void ScramblePeerLineSettings(int master);
+
+// Puts the slave side into raw mode, as the simulated modem leaves its own.
+void MakePeerRaw(int master);

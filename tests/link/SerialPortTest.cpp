@@ -1,6 +1,10 @@
 #include "platform/os2/ComDeviceName.h"
 #include "platform/os2/SerialPort.h"
+#include "platform/os2/UucpLock.h"
+#include "tests/link/OtherProcess.h"
 #include "tests/link/PseudoTerminal.h"
+#include "tests/link/UucpLockText.h"
+#include "tests/support/FileContent.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +13,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
+#include <fstream>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -69,6 +76,13 @@ TEST(ComDevicePath, VariableOverridesTheUsualName)
 class SerialPort : public testing::Test {
 protected:
     void SetUp() override { modem.ServeAs(Com); }
+    void TearDown() override { std::filesystem::remove(LockFile()); }
+
+    // Where minicom looks for the lock of the modem's device.
+    std::filesystem::path LockFile() const
+    {
+        return std::filesystem::path(UucpLockFolder()) / UucpLockName(modem.SlavePath());
+    }
 
     PseudoTerminal modem;
 };
@@ -112,6 +126,26 @@ TEST_F(SerialPort, NotATerminalIsRefused)
     testing::internal::CaptureStderr();
     EXPECT_NE(OpenCom(handle), NO_ERROR);
     testing::internal::GetCapturedStderr();
+}
+
+TEST_F(SerialPort, WhatTakesNoSerialSettingsIsNotASerialDevice)
+{
+    char folder[] = "/tmp/tovik-device-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string file = std::string(folder) + "/file";
+    const std::string fifo = std::string(folder) + "/fifo";
+    std::ofstream(file) << "text";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& device : {std::string("/dev/null"), file, fifo}) {
+        setenv("COM5", device.c_str(), 1);
+        HFILE handle = 0;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(OpenCom(handle), ERROR_OPEN_FAILED);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), std::string(program_invocation_short_name) +
+                                                              ": COM5: cannot open " + device +
+                                                              ": not a serial device\n");
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(SerialPort, OnlyExclusiveReadWriteOpensAreOffered)
@@ -303,6 +337,67 @@ TEST_F(SerialPort, MalformedRequestsAreRefused)
             << "function " << request.function << ", " << request.param.size() << "-byte packet";
     }
     DosClose(handle);
+}
+
+TEST_F(SerialPort, LineSettingsComeBackAsTheOpenFoundThem)
+{
+    ScramblePeerLineSettings(modem.Master());
+    const PeerLineSettings before = ReadPeerLineSettings(modem.Master());
+    HFILE handle = 0;
+    ASSERT_EQ(OpenCom(handle), NO_ERROR);
+    const std::uint8_t rate[2] = {0x40, 0x38}; // 14400, a rate of no standard code
+    ASSERT_EQ(DosDevIOCtl(handle, IOCTL_ASYNC, ASYNC_SETBAUDRATE, rate, 2, nullptr, 0), NO_ERROR);
+    ASSERT_TRUE(ReadPeerLineSettings(modem.Master()).raw);
+    ASSERT_EQ(DosClose(handle), NO_ERROR);
+    EXPECT_EQ(ReadPeerLineSettings(modem.Master()), before);
+}
+
+// Minicom finds the lock while the port is open, also when a crashed program had left one.
+TEST_F(SerialPort, HoldsItsUucpLockWhileOpenAndRemovesItAtCloseTakingOverAStaleOne)
+{
+    OtherProcess crashed;
+    crashed.End();
+    for (const bool staleBefore : {false, true}) {
+        if (staleBefore) {
+            std::ofstream(LockFile()) << UucpLockText(crashed.Pid());
+        }
+        HFILE handle = 0;
+        ASSERT_EQ(OpenCom(handle), NO_ERROR) << "stale lock before: " << staleBefore;
+        EXPECT_EQ(Slurp(LockFile()), UucpLockText(getpid()));
+        ASSERT_EQ(DosClose(handle), NO_ERROR);
+        EXPECT_FALSE(std::filesystem::exists(LockFile()));
+    }
+}
+
+TEST_F(SerialPort, ALiveProgramsLockRefusesAndTheDeviceStaysAsItWas)
+{
+    const OtherProcess minicom;
+    std::ofstream(LockFile()) << UucpLockText(minicom.Pid());
+    ScramblePeerLineSettings(modem.Master());
+    const PeerLineSettings before = ReadPeerLineSettings(modem.Master());
+    HFILE handle = 0;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(OpenCom(handle), ERROR_SHARING_VIOLATION);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("process " + std::to_string(minicom.Pid())), std::string::npos) << said;
+    EXPECT_NE(said.find(LockFile().string()), std::string::npos) << said;
+    EXPECT_EQ(Slurp(LockFile()), UucpLockText(minicom.Pid()));
+    EXPECT_EQ(ReadPeerLineSettings(modem.Master()), before);
+}
+
+// picocom and tio take flock and write no lock file: they refuse us, and no lock of ours
+// may be left behind to refuse the next program.
+TEST_F(SerialPort, AnOpenThatFlockRefusesLeavesNoLockFile)
+{
+    const int picocom = open(modem.SlavePath().c_str(), O_RDWR | O_NOCTTY);
+    ASSERT_GE(picocom, 0);
+    ASSERT_EQ(flock(picocom, LOCK_EX | LOCK_NB), 0);
+    HFILE handle = 0;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(OpenCom(handle), ERROR_SHARING_VIOLATION);
+    testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(std::filesystem::exists(LockFile()));
+    close(picocom);
 }
 
 } // namespace

@@ -10,7 +10,7 @@
 TApplication* Application = nullptr;
 
 TApplication::TApplication(TComponent* AOwner)
-    : TComponent(AOwner), quitRequests_(std::make_unique<QuitRequests>([this] { Terminate(); }))
+    : TComponent(AOwner), quitRequests_(std::make_unique<QuitRequests>([this] { RequestQuit(); }))
 {
     Application = this;
 }
@@ -37,11 +37,13 @@ void TApplication::AddForm(TForm* form)
 
 void TApplication::Run()
 {
-    for (const AutoCreateEntry& entry : AutoCreateForms()) {
-        entry.Create(*this);
-    }
+    // Without a main form there is nothing to run; a main form that could not be built has
+    // been reported once already and is not built again from its auto-create entry.
     if (mainForm_ == nullptr) {
         return;
+    }
+    for (const AutoCreateEntry& entry : AutoCreateForms()) {
+        entry.Create(*this);
     }
     mainForm_->Show();
     WaitUntil([this] { return terminated_; });
@@ -56,6 +58,12 @@ void TApplication::ProcessMessages()
 void TApplication::Terminate()
 {
     terminated_ = true;
+}
+
+void TApplication::RequestQuit()
+{
+    quitRequested_ = true;
+    Terminate();
 }
 
 void TApplication::HandleException(std::exception_ptr exception)
@@ -85,13 +93,26 @@ void TApplication::RaiseIfTerminating() const
 
 void WaitUntil(const std::function<bool()>& done, bool leaveWhenTerminating)
 {
+    WaitModal(done, {}, leaveWhenTerminating);
+}
+
+void WaitModal(const std::function<bool()>& done, const std::function<bool()>& answerQuit,
+               bool leaveWhenTerminating)
+{
     auto leave = [leaveWhenTerminating] {
         if (leaveWhenTerminating && Application != nullptr) {
             Application->RaiseIfTerminating();
         }
     };
+    bool answered = false;
     leave();
     while (!done()) {
+        if (answerQuit && !answered && Application != nullptr && Application->QuitRequested()) {
+            answered = answerQuit();
+            if (answered) {
+                continue;
+            }
+        }
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         leave();
     }

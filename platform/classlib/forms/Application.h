@@ -28,19 +28,24 @@ public:
     void CreateForm(T*& reference);
 
     // Enters the form in the list that Run creates before it shows the main form; an entry
-    // whose variable already holds the main form creates nothing.
+    // whose variable already holds the main form creates nothing. Run works through the list
+    // only when a main form exists.
     template <class T>
     static void AddAutoCreateForm(T*& reference);
 
     // Shows the main form and runs the message loop until the application is told to end.
-    // Returns at once when there is no main form.
+    // Returns at once when there is no main form, before the auto-create list.
     void Run();
     // Handles every window message that is waiting, then returns; never waits.
     void ProcessMessages();
-    // Ends Run's loop once the running handler has returned to it. A quit request of the
-    // system does the same.
+    // Ends Run's loop once the running handler has returned to it.
     void Terminate();
     bool Terminated() const { return terminated_; }
+    // A quit request of the system (QuitRequests): Terminate, and every modal form or box
+    // that is up, or comes up before the program has ended, is answered as its cancel key
+    // would answer it, so that nothing waits for a user who is no longer there.
+    void RequestQuit();
+    bool QuitRequested() const { return quitRequested_; }
 
     TForm* MainForm() const { return mainForm_; }
 
@@ -65,6 +70,7 @@ private:
 
     TForm* mainForm_ = nullptr;
     bool terminated_ = false;
+    bool quitRequested_ = false;
     std::exception_ptr leaving_;
     std::unique_ptr<QuitRequests> quitRequests_;
 };
@@ -76,6 +82,13 @@ extern TApplication* Application;
 // exception was answered with Yes it raises that exception again instead, so that every
 // loop is left; the report of the program's end waits without leaving.
 void WaitUntil(const std::function<bool()>& done, bool leaveWhenTerminating = true);
+
+// The loop of a modal form or box: WaitUntil, which once the program has been asked to quit
+// also calls answerQuit, to end the window as its cancel key would. answerQuit gives false
+// while it cannot do so yet (a cancel button that is disabled meanwhile); it is then asked
+// again after the next message.
+void WaitModal(const std::function<bool()>& done, const std::function<bool()>& answerQuit,
+               bool leaveWhenTerminating = true);
 
 template <class T>
 void TApplication::CreateForm(T*& reference)
@@ -96,7 +109,7 @@ void TApplication::AddAutoCreateForm(T*& reference)
 {
     T** variable = &reference;
     AutoCreateForms().push_back({[variable](TApplication& application) {
-        if (*variable == nullptr || *variable != application.MainForm()) {
+        if (*variable != application.MainForm()) {
             application.CreateForm(*variable);
         }
     }});

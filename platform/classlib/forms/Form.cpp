@@ -22,12 +22,9 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
-        TButton* cancel = event->key() == Qt::Key_Escape ? form_.CancelButton() : nullptr;
-        if (cancel == nullptr) {
+        if (event->key() != Qt::Key_Escape || !form_.PressCancelButton()) {
             QWidget::keyPressEvent(event);
-            return;
         }
-        cancel->Click();
     }
 
     void closeEvent(QCloseEvent* event) override
@@ -71,7 +68,7 @@ TModalResult TForm::ShowModal()
     Widget()->setWindowModality(Qt::ApplicationModal);
     Show();
     try {
-        WaitUntil([this] { return modalResult_ != mrNone; });
+        WaitModal([this] { return modalResult_ != mrNone; }, [this] { return PressCancelButton(); });
     } catch (...) {
         modal_ = false;
         Hide();
@@ -108,6 +105,16 @@ TButton* TForm::CancelButton() const
         }
     }
     return nullptr;
+}
+
+bool TForm::PressCancelButton()
+{
+    TButton* cancel = CancelButton();
+    if (cancel == nullptr) {
+        return false;
+    }
+    cancel->Click();
+    return true;
 }
 
 void TForm::PlaceOnScreen()

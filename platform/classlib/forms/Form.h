@@ -24,6 +24,8 @@ public:
     void Show();
     void Hide();
     // Shows the form modal and runs a loop until a modal result is set; gives that result.
+    // A quit request of the system presses the form's cancel button as soon as it can be
+    // pressed.
     TModalResult ShowModal();
     TModalResult ModalResult() const { return modalResult_; }
     // A result other than mrNone ends ShowModal once the running handler has returned.
@@ -37,6 +39,9 @@ public:
 
     // The form's cancel button (Cancel true), if it can be pressed now: what Escape presses.
     TButton* CancelButton() const;
+    // What Escape and a quit request of the system do: press that button. False when there
+    // is none to press now.
+    bool PressCancelButton();
 
     // How the form reader reaches the fields; not for other callers.
     struct Field {

@@ -4,6 +4,10 @@
 
 namespace {
 
+// The stored forms nest three deep. A bound keeps a malformed description from taking the
+// reader, and the builder after it, down the stack without end.
+constexpr int DeepestNesting = 32;
+
 [[noreturn]] void Fail(const std::string& source, int line, const std::string& reason)
 {
     throw EReadError(ShortString(source + " line " + std::to_string(line) + ": " + reason));
@@ -17,7 +21,7 @@ public:
     TFormObject ReadRoot()
     {
         SkipBlanks();
-        TFormObject root = ReadObject();
+        TFormObject root = ReadObject(1);
         SkipBlanks();
         if (!AtEnd()) {
             Fail(source_, line_, "text after the last \"end\"");
@@ -72,13 +76,16 @@ private:
         ++pos_;
     }
 
-    TFormObject ReadObject()
+    TFormObject ReadObject(int depth)
     {
         TFormObject object;
         object.Source = source_;
         object.Line = line_;
         if (ReadName() != "object") {
             Fail(source_, object.Line, "\"object\" was expected");
+        }
+        if (depth > DeepestNesting) {
+            Fail(source_, object.Line, "objects nested deeper than " + std::to_string(DeepestNesting));
         }
         std::string first = ReadName();
         SkipBlanks();
@@ -103,7 +110,7 @@ private:
             if (word == "object") {
                 pos_ = mark;
                 line_ = markLine;
-                object.Children.push_back(ReadObject());
+                object.Children.push_back(ReadObject(depth + 1));
                 continue;
             }
             object.Properties.push_back(ReadProperty(word, markLine));

@@ -5,6 +5,7 @@
 #include "platform/classlib/forms/Text.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -60,6 +61,14 @@ constexpr ButtonKind ButtonKinds[] = {
     {mbCancel, "~Cancel", QMessageBox::RejectRole, mrCancel},
 };
 
+// Escape presses the box's cancel or No button, or its only one.
+bool AnswerAsEscapeDoes(QMessageBox& box)
+{
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&box, &escape);
+    return true;
+}
+
 } // namespace
 
 TModalResult ShowBox(const ShortString& title, std::string_view text, TMsgDlgType type, TMsgDlgButtons buttons,
@@ -82,7 +91,7 @@ TModalResult ShowBox(const ShortString& title, std::string_view text, TMsgDlgTyp
     });
     box.setWindowModality(Qt::ApplicationModal);
     box.show();
-    WaitUntil([&] { return result != mrNone; }, leaveWhenTerminating);
+    WaitModal([&] { return result != mrNone; }, [&] { return AnswerAsEscapeDoes(box); }, leaveWhenTerminating);
     return result;
 }
 

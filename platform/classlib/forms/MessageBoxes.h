@@ -27,6 +27,6 @@ TModalResult ShowMessageBox(const ShortString& text, const ShortString& title);
 void ReportUnhandledException(std::exception_ptr exception);
 
 // The box behind all of these: title and text as given, the icon of its kind. Waits as
-// WaitUntil does.
+// WaitModal does; a quit request of the system answers it as Escape does.
 TModalResult ShowBox(const ShortString& title, std::string_view text, TMsgDlgType type, TMsgDlgButtons buttons,
                      bool leaveWhenTerminating = true);

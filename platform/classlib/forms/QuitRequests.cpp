@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr int QuitSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
 // A signal handler may do next to nothing: it writes a byte that the main thread's loop
 // then reads. Both ends stay open for the life of the process.
 int signalPipe[2] = {-1, -1};
@@ -36,7 +38,7 @@ QuitRequests::QuitRequests(std::function<void()> onQuit) : onQuit_(std::move(onQ
         application->installEventFilter(this);
     }
     if (!OpenSignalPipe()) {
-        // Without the pipe SIGTERM keeps its default: the process ends at once.
+        // Without the pipe the signals keep their default: the process ends at once.
         return;
     }
     signalNotifier_ = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
@@ -45,12 +47,22 @@ QuitRequests::QuitRequests(std::function<void()> onQuit) : onQuit_(std::move(onQ
     action.sa_handler = NoteSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &action, nullptr);
+    for (const int number : QuitSignals) {
+        struct sigaction before {};
+        sigaction(number, nullptr, &before);
+        // A signal the program was started to ignore (nohup, a background job) stays ignored.
+        if (before.sa_handler != SIG_IGN) {
+            sigaction(number, &action, nullptr);
+            caught_.push_back(number);
+        }
+    }
 }
 
 QuitRequests::~QuitRequests()
 {
-    std::signal(SIGTERM, SIG_DFL);
+    for (const int number : caught_) {
+        std::signal(number, SIG_DFL);
+    }
 }
 
 bool QuitRequests::eventFilter(QObject* watched, QEvent* event)

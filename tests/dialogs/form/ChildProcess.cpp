@@ -29,7 +29,19 @@ ChildProcess::ChildProcess(const std::vector<std::string>& arguments, const std:
     std::vector<std::string> argumentCopy(arguments);
     std::vector<char*> argv = pointers(argumentCopy);
     std::vector<char*> envp = pointers(environment);
-    if (posix_spawnp(&pid_, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0) {
+    // As from a terminal: whatever runs the tests may ignore these (nohup, a background job).
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    for (const int number : {SIGHUP, SIGINT, SIGTERM}) {
+        sigaddset(&defaults, number);
+    }
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    const int failed = posix_spawnp(&pid_, argv[0], nullptr, &attributes, argv.data(), envp.data());
+    posix_spawnattr_destroy(&attributes);
+    if (failed != 0) {
         throw std::runtime_error("cannot start " + arguments.front());
     }
 }

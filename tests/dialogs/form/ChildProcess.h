@@ -7,8 +7,8 @@
 
 #include <sys/types.h>
 
-// A program started for a test, with extra environment variables; killed when the test
-// lets go of it while it still runs.
+// A program started for a test, with extra environment variables and the quit signals at
+// their defaults; killed when the test lets go of it while it still runs.
 class ChildProcess {
 public:
     // Open descriptors are inherited; entries of extraEnvironment win over the test's own.
@@ -23,6 +23,7 @@ public:
     bool Running();
     // Sends the program a signal, as the system does (SIGTERM at shut-down).
     void Signal(int number);
+    pid_t Pid() const { return pid_; }
 
 private:
     pid_t pid_ = -1;

@@ -28,6 +28,8 @@ protected:
         Unit3Init();
         Unit2Init();
     }
+    // As at the program's end: the connection that Unit3Init made goes with its threads.
+    static void TearDownTestSuite() { Unit3Exit(); }
 
     void SetUp() override
     {

@@ -17,6 +17,12 @@ std::string CrLfText(const std::vector<std::string>& lines)
     return text;
 }
 
+std::string Slurp(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
 void UseCommandLine(std::vector<std::string> arguments)
 {
     arguments.insert(arguments.begin(), "tovik-setup");
@@ -43,6 +49,7 @@ void Sequence::TearDown()
 {
     NotebookFixture::TearDown();
     std::filesystem::current_path(startedIn_);
+    std::filesystem::permissions(folder_, std::filesystem::perms::owner_all);
     std::filesystem::remove_all(folder_);
 }
 
@@ -72,6 +79,5 @@ std::vector<std::string> Sequence::ProductLinesShown() const
 
 std::string Sequence::LogFile() const
 {
-    std::ifstream file("modem.log", std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    return Slurp("modem.log");
 }

@@ -1,11 +1,15 @@
 #include "tests/classlib/ModalPresser.h"
 #include "tests/dialogs/sequences/SequenceFixture.h"
 #include "tests/e2e/DefaultRead.h"
+#include "tests/support/FullFileSystems.h"
+#include "tests/support/WithoutPermissionOverride.h"
 
 #include "platform/rtl/CommandLine.h"
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +20,9 @@ using modemsim::Trigger;
 using Lines = std::vector<std::string>;
 // The cases below are found by their namespace; the fixture's printer shows them by name.
 using ::PrintTo;
+
+// What stood in modem.log before the program ran.
+const std::string EarlierLog = "an earlier log\r\nOK\r\n";
 
 // Names each case of a table by its name field, so that a failure says which.
 constexpr auto ByName = [](const auto& tested) { return std::string(tested.param.name); };
@@ -289,17 +296,113 @@ INSTANTIATE_TEST_SUITE_P(
                     StuckCase{"Trickle", Fault::Stream("AT&Z*2=5551236\r", '\0', std::chrono::milliseconds(500))}),
     ByName);
 
-TEST_F(Sequence, UnwritableLogReachesTheCriticalErrorBoxAndLeavesThePanelUp)
+struct UnwritableCase {
+    const char* name;
+    // Puts what stands as modem.log into the current folder; what it gives holds while the
+    // read saves.
+    std::function<std::shared_ptr<void>()> arrange;
+    const char* reason;
+    // Whether the machine lets the test set it up; null where it always can.
+    bool (*possibleHere)() = nullptr;
+};
+
+bool TmpfsMountable()
 {
-    std::filesystem::create_directory("modem.log");
+    return FullTmpfs().Mounted();
+}
+
+void WriteEarlierLog()
+{
+    std::ofstream("modem.log", std::ios::binary) << EarlierLog;
+}
+
+// Its folder is the current one while it lives.
+struct InFullTmpfs {
+    InFullTmpfs() : startedIn(std::filesystem::current_path())
+    {
+        std::filesystem::current_path(tmpfs.Folder());
+        WriteEarlierLog();
+        tmpfs.Fill("filler");
+    }
+    ~InFullTmpfs() { std::filesystem::current_path(startedIn); }
+
+    FullTmpfs tmpfs;
+    std::filesystem::path startedIn;
+};
+
+class UnwritableLog : public Sequence, public testing::WithParamInterface<UnwritableCase> {};
+
+TEST_P(UnwritableLog, ReachesTheCriticalErrorBoxWithTheReasonAndLeavesTheEarlierLogAndThePanel)
+{
+    if (GetParam().possibleHere != nullptr && !GetParam().possibleHere()) {
+        GTEST_SKIP() << "not possible here; the file size limit fails the write in the same way";
+    }
+    const std::shared_ptr<void> held = GetParam().arrange();
+    const bool directory = std::filesystem::is_directory("modem.log");
     ModalPresser critical("&No");
     Read();
     ASSERT_TRUE(critical.Pressed());
     EXPECT_EQ(critical.Title(), "Critical Error");
-    EXPECT_TRUE(critical.Text().startsWith("Cannot create file modem.log at ")) << critical.Text().toStdString();
+    const QString start = QString("Cannot create file modem.log: ") + GetParam().reason + " at ";
+    EXPECT_TRUE(critical.Text().startsWith(start)) << critical.Text().toStdString();
+    EXPECT_TRUE(critical.Text().endsWith(" !\nTerminate program ?")) << critical.Text().toStdString();
     EXPECT_TRUE(form->Panel1->Visible());
     EXPECT_FALSE(form->TabbedNotebook1->Enabled());
     EXPECT_EQ(Log(), DefaultReadLog());
+    if (directory) {
+        EXPECT_TRUE(std::filesystem::is_empty("modem.log"));
+    } else {
+        EXPECT_EQ(LogFile(), EarlierLog);
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(".")) {
+        EXPECT_FALSE(entry.path().filename().string().starts_with(".modem.log")) << "left behind: " << entry.path();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TNotebookDlg1, UnwritableLog,
+    testing::Values(
+        UnwritableCase{"Directory",
+                       [] {
+                           std::filesystem::create_directory("modem.log");
+                           return std::shared_ptr<void>();
+                       },
+                       "Is a directory"},
+        UnwritableCase{"ReadOnlyFolder",
+                       [] {
+                           WriteEarlierLog();
+                           std::filesystem::permissions(".", std::filesystem::perms::owner_read |
+                                                                 std::filesystem::perms::owner_exec);
+                           return std::shared_ptr<void>(std::make_shared<WithoutPermissionOverride>());
+                       },
+                       "Permission denied"},
+        UnwritableCase{"WriteProtectedFile",
+                       [] {
+                           WriteEarlierLog();
+                           std::filesystem::permissions("modem.log", std::filesystem::perms::owner_read);
+                           return std::shared_ptr<void>(std::make_shared<WithoutPermissionOverride>());
+                       },
+                       "Permission denied"},
+        UnwritableCase{"FullFileSystem",
+                       [] { return std::shared_ptr<void>(std::make_shared<InFullTmpfs>()); },
+                       "No space left on device",
+                       TmpfsMountable},
+        UnwritableCase{"FileSizeLimit",
+                       [] {
+                           WriteEarlierLog();
+                           return std::shared_ptr<void>(std::make_shared<FileSizeLimit>(EarlierLog.size()));
+                       },
+                       "File too large"}),
+    ByName);
+
+TEST_F(Sequence, ASymlinkNamedModemLogIsReplacedAndItsTargetLeftAlone)
+{
+    std::ofstream("shared.txt") << "someone else's file";
+    std::filesystem::create_symlink("shared.txt", "modem.log");
+    Read();
+    EXPECT_EQ(Slurp("shared.txt"), "someone else's file");
+    EXPECT_FALSE(std::filesystem::is_symlink("modem.log"));
+    EXPECT_EQ(LogFile(), CrLfText(DefaultReadLog()));
 }
 
 struct SwitchCase {

@@ -1,0 +1,96 @@
+#include "platform/classlib/FileReplacement.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Another program saving the same file at the same moment has a name of its own.
+constexpr int NameTries = 100;
+
+std::string FolderOf(const std::string& fileName)
+{
+    const std::size_t slash = fileName.rfind('/');
+    if (slash == std::string::npos) {
+        return ".";
+    }
+    return slash == 0 ? "/" : fileName.substr(0, slash);
+}
+
+// Write protection of the file itself keeps the meaning it had when the file was written
+// in place; a symlink is no file of ours to protect.
+int WriteProtection(const std::string& fileName, const struct stat& earlier)
+{
+    if (S_ISREG(earlier.st_mode) && faccessat(AT_FDCWD, fileName.c_str(), W_OK, AT_EACCESS) != 0) {
+        return errno;
+    }
+    return 0;
+}
+
+int CreateNewFile(const std::string& fileName, std::string& newName)
+{
+    const std::string stem = FolderOf(fileName) + "/." + fileName.substr(fileName.rfind('/') + 1) + ".new";
+    for (int n = 0; n < NameTries; ++n) {
+        newName = stem + std::to_string(n);
+        const int fd = open(newName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) {
+            return fd;
+        }
+    }
+    return -1;
+}
+
+int WriteAll(int fd, std::string_view content)
+{
+    while (!content.empty()) {
+        const ssize_t written = write(fd, content.data(), content.size());
+        if (written < 0 && errno != EINTR) {
+            return errno;
+        }
+        content.remove_prefix(written > 0 ? static_cast<std::size_t>(written) : 0);
+    }
+    return 0;
+}
+
+// Whatever fails, the new file goes and the earlier one stays.
+int Fill(int fd, std::string_view content, const struct stat* earlier)
+{
+    if (earlier != nullptr && S_ISREG(earlier->st_mode) && fchmod(fd, earlier->st_mode & 07777) != 0) {
+        return errno;
+    }
+    if (const int error = WriteAll(fd, content); error != 0) {
+        return error;
+    }
+    return fsync(fd) == 0 ? 0 : errno;
+}
+
+} // namespace
+
+int ReplaceFile(const std::string& fileName, std::string_view content)
+{
+    struct stat earlier {};
+    const bool exists = lstat(fileName.c_str(), &earlier) == 0;
+    if (exists) {
+        if (const int error = WriteProtection(fileName, earlier); error != 0) {
+            return error;
+        }
+    }
+    std::string newName;
+    const int fd = CreateNewFile(fileName, newName);
+    if (fd < 0) {
+        return errno;
+    }
+    int error = Fill(fd, content, exists ? &earlier : nullptr);
+    if (close(fd) != 0 && error == 0) {
+        error = errno;
+    }
+    if (error == 0 && rename(newName.c_str(), fileName.c_str()) != 0) {
+        error = errno;
+    }
+    if (error != 0) {
+        unlink(newName.c_str());
+    }
+    return error;
+}
