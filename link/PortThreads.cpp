@@ -135,6 +135,7 @@ std::int32_t TcomportThread::MoveBytes(HFILE handle, std::int32_t waiting)
         ULONG actual = 0;
         if (DosRead(handle, &byte, 1, actual) == NO_ERROR && actual == 1) {
             Buffer.Put(byte);
+            ++bytesMovedIn_;
             BytesMoved.SetEvent();
         }
     }

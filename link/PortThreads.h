@@ -50,6 +50,9 @@ public:
     // then are gone.
     ShortString ReadLine(TDateTime deadline = NoDeadline);
 
+    // How many bytes the reader has put into its ring since it started.
+    std::uint64_t BytesMovedIn() const { return bytesMovedIn_.load(); }
+
     std::atomic<HFILE> PortHandle{0};
 
 protected:
@@ -65,6 +68,7 @@ private:
     // Held while bytes pass from the driver into the ring, so that ClearBuffer finds none
     // half way: taken out of the driver before it, put into the ring after it.
     std::mutex Moving;
+    std::atomic<std::uint64_t> bytesMovedIn_{0};
 };
 
 // Sends the bytes queued in its ring one at a time, each when the driver has room.
