@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/classlib/forms/MessageBoxes.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
@@ -24,6 +26,8 @@ public:
     bool Pressed() const { return pressed_; }
     const QString& Title() const { return title_; }
     const QString& Text() const { return text_; }
+    // The text as the program handed it to the box, before its CRs became line breaks.
+    const QByteArray& SourceText() const { return sourceText_; }
 
 private:
     void TryPress()
@@ -37,6 +41,7 @@ private:
                 title_ = modal->windowTitle();
                 if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                     text_ = box->text();
+                    sourceText_ = box->property(MessageSourceText).toByteArray();
                 }
                 timer_.stop();
                 if (beforePress_) {
@@ -55,4 +60,5 @@ private:
     bool pressed_ = false;
     QString title_;
     QString text_;
+    QByteArray sourceText_;
 };

@@ -76,6 +76,7 @@ TModalResult ShowBox(const ShortString& title, std::string_view text, TMsgDlgTyp
 {
     QMessageBox box(IconOf(type), ToQString(title), MessageText(text));
     box.setTextFormat(Qt::PlainText);
+    box.setProperty(MessageSourceText, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
     std::map<QAbstractButton*, TModalResult> results;
     for (const ButtonKind& kind : ButtonKinds) {
         if ((buttons & kind.Flag) != 0) {

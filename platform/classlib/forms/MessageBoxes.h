@@ -27,6 +27,10 @@ TModalResult ShowMessageBox(const ShortString& text, const ShortString& title);
 void ReportUnhandledException(std::exception_ptr exception);
 
 // The box behind all of these: title and text as given, the icon of its kind. Waits as
-// WaitModal does; a quit request of the system answers it as Escape does.
+// WaitModal does; a quit request of the system answers it as Escape does. The box carries the
+// text as the program gave it, its CRs not yet turned into line breaks, as the property
+// named by MessageSourceText, so that whoever looks at the box from outside sees that too.
+constexpr const char* MessageSourceText = "messageSourceText";
+
 TModalResult ShowBox(const ShortString& title, std::string_view text, TMsgDlgType type, TMsgDlgButtons buttons,
                      bool leaveWhenTerminating = true);

@@ -64,7 +64,7 @@ Answered Sequence::Send(const char* answer)
 {
     ModalPresser warning(answer);
     form->Button1->Click();
-    return {warning.Pressed(), warning.Title(), warning.Text()};
+    return {warning.Pressed(), warning.Title(), warning.Text(), warning.SourceText()};
 }
 
 std::vector<std::string> Sequence::ProductLinesShown() const

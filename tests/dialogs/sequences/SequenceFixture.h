@@ -2,6 +2,7 @@
 
 #include "tests/dialogs/config/NotebookFixture.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <filesystem>
@@ -21,6 +22,7 @@ struct Answered {
     bool pressed;
     QString title;
     QString text;
+    QByteArray sourceText;
 };
 
 // What the form shows while a message box waits for the user.

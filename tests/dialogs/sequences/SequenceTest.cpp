@@ -6,6 +6,8 @@
 
 #include "platform/rtl/CommandLine.h"
 
+#include <QTimer>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -189,6 +191,10 @@ TEST_F(Sequence, WarningAnsweredNoChangesNothing)
                          "moden unusable !\n\nDo you still want to update the moden settings ?";
     EXPECT_EQ(warning.text, text);
     EXPECT_EQ(warning.text.size(), 156);
+    // Two CRs, not two LFs, though the box shows both alike.
+    EXPECT_EQ(warning.sourceText, QByteArray("This will send the current settings to your modem, some of these settings "
+                                             "can render your moden unusable !\r\rDo you still want to update the "
+                                             "moden settings ?"));
 
     EXPECT_EQ(modem.LinesReceived(), received);
     EXPECT_EQ(form->Label25->Caption(), "Collecting data, Wait .....");
@@ -226,6 +232,38 @@ TEST_F(Sequence, SendStoresEveryPageInTheModem)
     EXPECT_EQ(Progress(), 17);
     EXPECT_FALSE(form->Panel1->Visible());
     EXPECT_TRUE(form->TabbedNotebook1->Enabled());
+}
+
+// Looked at whenever the send lets the window run: from its first command to its last reply
+// the panel is up and the notebook takes no input.
+TEST_F(Sequence, PanelShownAndNotebookDisabledForTheWholeSend)
+{
+    Read();
+    const std::size_t before = modem.LinesReceived();
+    struct Look {
+        std::size_t linesReceived;
+        bool panelShown;
+        bool notebookEnabled;
+    };
+    std::vector<Look> looks;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        looks.push_back({modem.LinesReceived(), form->Panel1->Visible(), form->TabbedNotebook1->Enabled()});
+    });
+    watch.start(1);
+    ASSERT_TRUE(Send().pressed);
+    watch.stop();
+    const std::size_t last = modem.LinesReceived();
+    ASSERT_EQ(last, before + 35);
+    bool lookedDuringTheSend = false;
+    for (const Look& look : looks) {
+        if (look.linesReceived > before && look.linesReceived < last) {
+            lookedDuringTheSend = true;
+            EXPECT_TRUE(look.panelShown) << "after " << look.linesReceived - before << " commands";
+            EXPECT_FALSE(look.notebookEnabled) << "after " << look.linesReceived - before << " commands";
+        }
+    }
+    EXPECT_TRUE(lookedDuringTheSend);
 }
 
 TEST_F(Sequence, SendWithNoCountrySendsThirtyFourCommandsInSeventeenSteps)
