@@ -7,8 +7,10 @@
 
 #include <QTimer>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -174,6 +176,78 @@ TEST_F(Exchange, LinesThatKeepComingDoNotExtendTheBudget)
     EXPECT_EQ(reply.Get(0), "ATI0");
     EXPECT_LT(reply.Count(), 100) << "the budget was renewed by the arriving lines";
 }
+
+// The window is let run while the reply is awaited, not only while the command goes out:
+// here the writer has taken the command before the reply is awaited, so its wait has no pass.
+TEST_F(Exchange, WindowMessagesAreHandledWhileTheReplyIsAwaited)
+{
+    modem.AddFault(Trigger::Command("I0"), Fault::Delay(150ms));
+    form->SendCommand("I0");
+    ASSERT_TRUE(modem.WaitForCommandLines(1, 5s));
+    bool windowRan = false;
+    QTimer::singleShot(0, [&] { windowRan = true; });
+    TStringList reply;
+    form->ReadReply(reply);
+    EXPECT_TRUE(windowRan);
+}
+
+// The reply's budget starts once the writer has taken the command. Here the writer first has
+// a ring's worth of other bytes to send, which the modem ignores, and the window takes 0.6 of
+// the budget while the writer works: the reply, 1.2 budgets after the call, is still in time.
+TEST_F(Exchange, ReplyBudgetCountsFromTheEndOfTheWritersWait)
+{
+    ReplyTimeout = EncodeTime(0, 0, 1, 0);
+    const std::string filler(252, 'X');
+    modem.AddFault(Trigger::Command(filler), Fault::NoAnswer());
+    modem.AddFault(Trigger::Command("I0"), Fault::Delay(1200ms));
+    for (int frame = 0; frame < 15; ++frame) {
+        ModemConnection->SendCommand(filler);
+    }
+    bool writerBusy = false;
+    QTimer::singleShot(0, [&] {
+        writerBusy = !ModemConnection->OutputEmpty();
+        std::this_thread::sleep_for(600ms);
+    });
+    TStringList reply;
+    form->SendCommand("I0");
+    EXPECT_EQ(Raised([&] { form->ReadReply(reply); }), "");
+    EXPECT_TRUE(writerBusy) << "the window ran only after the writer's wait";
+    EXPECT_EQ(LinesOf(reply), (Lines{"ATI0", "ZEFRA2-ISDN-TA", "", "OK"}));
+}
+
+// A budget that has run out when the line is read still lets that line count, as long as it
+// had fully arrived: the verdict on the line comes before the time test.
+struct LastLineCase {
+    const char* name;
+    std::string raw;
+    std::string raised;
+};
+
+void PrintTo(const LastLineCase& printed, std::ostream* out) { *out << printed.name; }
+
+class LineReadAsTheBudgetEnds : public Exchange, public testing::WithParamInterface<LastLineCase> {};
+
+TEST_P(LineReadAsTheBudgetEnds, StillCounts)
+{
+    modem.AddFault(Trigger::Command("&W0"), Fault::Raw(GetParam().raw));
+    const std::uint64_t before = ModemConnection->InThread->BytesMovedIn();
+    form->SendCommand("&W0");
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (ModemConnection->InThread->BytesMovedIn() < before + GetParam().raw.size() &&
+           std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_TRUE(ModemConnection->OutputEmpty());
+    // Spent by the time the first line has been read.
+    ReplyTimeout = 1e-15L;
+    TStringList reply;
+    EXPECT_EQ(Raised([&] { form->ReadReply(reply); }), GetParam().raised);
+    EXPECT_EQ(LinesOf(reply), (Lines{GetParam().raw.substr(0, GetParam().raw.size() - 2)}));
+}
+
+INSTANTIATE_TEST_SUITE_P(TNotebookDlg1, LineReadAsTheBudgetEnds,
+                         testing::Values(LastLineCase{"Ok", "OK\r\n", ""}, LastLineCase{"Error", "ERROR\r\n", "Error"}),
+                         ByCaseName());
 
 TEST_F(Exchange, CommandThatNeverLeavesRunsOutOfTheWritersBudget)
 {
