@@ -4,6 +4,7 @@
 // has fallen silent, and while the notebook sits idle, and its peak memory. It reports; it
 // does not judge.
 
+#include "bench/ButtonPresser.h"
 #include "dialogs/Unit2.h"
 #include "dialogs/Unit3.h"
 #include "dialogs/Units.h"
@@ -11,7 +12,6 @@
 #include "platform/rtl/ExitChain.h"
 #include "tools/modemsim/Modem.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QEventLoop>
 #include <QTimer>
@@ -55,29 +55,6 @@ double ProgramCpuSeconds(const modemsim::Modem& modem)
 {
     return ProcessCpuSeconds() - std::chrono::duration<double>(modem.CpuTime()).count();
 }
-
-// Presses the button of that text in each modal window that comes up while it lives.
-class Presser {
-public:
-    explicit Presser(QString text) : text_(std::move(text))
-    {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                for (QAbstractButton* button : modal->findChildren<QAbstractButton*>()) {
-                    if (button->text() == text_ && button->isVisible()) {
-                        button->click();
-                        return;
-                    }
-                }
-            }
-        });
-        timer_.start(5);
-    }
-
-private:
-    QString text_;
-    QTimer timer_;
-};
 
 // Commands after which a dialog pauses: the search's "&F0" and "E1V1", the read's "E1V1",
 // and the profile command and "&W" n of a send, whose replies are taken raw.
@@ -174,8 +151,8 @@ void MeasureSilentModem(modemsim::Modem& modem)
     const double cpuBefore = ProgramCpuSeconds(modem);
     const auto start = Clock::now();
     {
-        Presser yes("&Yes");
-        Presser ok("&Ok");
+        ButtonPresser yes("&Yes");
+        ButtonPresser ok("&Ok");
         NotebookDlg1->Button1->Click();
     }
     const Seconds wall = Clock::now() - start;
@@ -194,11 +171,11 @@ void RunBench()
     Application->CreateForm(NotebookDlg1);
     NotebookDlg1->Show();
     Measure("read, the search included", modem, [] {
-        Presser connect("&Connect");
+        ButtonPresser connect("&Connect");
         CallEventHandler(NotebookDlg1->Timer1->OnTimer(), NotebookDlg1->Timer1);
     });
     Measure("send", modem, [] {
-        Presser yes("&Yes");
+        ButtonPresser yes("&Yes");
         NotebookDlg1->Button1->Click();
     });
     const std::int32_t logLines = NotebookDlg1->ListBox1->Items().Count();
