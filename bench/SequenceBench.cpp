@@ -8,11 +8,9 @@
 #include "dialogs/Unit2.h"
 #include "dialogs/Unit3.h"
 #include "dialogs/Units.h"
-#include "platform/classlib/forms/StartUp.h"
 #include "platform/rtl/ExitChain.h"
 #include "tools/modemsim/Modem.h"
 
-#include <QApplication>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -193,13 +191,7 @@ void RunBench()
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    StartWindowedProgram(argc, argv);
-    RegisterFormResources();
-    InitialiseUnits();
-    new TApplication(nullptr);
+    StartWithoutMainForm(argc, argv);
     RunBench();
     HaltProgram(0);
 }

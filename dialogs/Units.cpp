@@ -5,6 +5,9 @@
 #include "link/Unit4.h"
 #include "link/Unit5.h"
 
+#include "platform/classlib/forms/Application.h"
+#include "platform/classlib/forms/StartUp.h"
+
 #include <QtGlobal>
 
 void RegisterFormResources()
@@ -18,4 +21,15 @@ void InitialiseUnits()
     Unit4Init();
     Unit3Init();
     Unit2Init();
+}
+
+void StartWithoutMainForm(int& argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    StartWindowedProgram(argc, argv);
+    RegisterFormResources();
+    InitialiseUnits();
+    new TApplication(nullptr);
 }
