@@ -2,57 +2,13 @@
 // option value that carries an entry's flags and tone in both directions.
 
 #include "dialogs/Unit2.h"
-#include "dialogs/Unit2ValueLines.h"
+#include "dialogs/Unit2NumberReplies.h"
+#include "dialogs/Unit2OptionValue.h"
 #include "platform/classlib/Conversions.h"
 
 #include <optional>
 
 namespace {
-
-// The modem echoes every number query, and the value is the line after the echo.
-constexpr std::string_view NumberEcho = "AT&Z";
-
-constexpr std::int32_t PcWeight = 128;
-constexpr std::int32_t Tel1Weight = 64;
-constexpr std::int32_t Tel2Weight = 32;
-constexpr std::int32_t ToneBits = 3;
-
-// What an option value says, each flag from its own bit. A negative value is taken bit
-// by bit as it stands in two's complement; bits 2 to 4 and everything above bit 7 mean
-// nothing. The tone can come out as 4, which no Tone control accepts.
-struct EntryOptions {
-    bool Pc;
-    bool Tel1;
-    bool Tel2;
-    std::int32_t Tone;
-};
-
-EntryOptions DecodeOptions(std::int32_t value)
-{
-    return {(value & PcWeight) != 0, (value & Tel1Weight) != 0, (value & Tel2Weight) != 0,
-            (value & ToneBits) + 1};
-}
-
-std::int32_t EncodeOptions(const EntryOptions& options)
-{
-    std::int32_t value = 0;
-    if (options.Pc) {
-        value += PcWeight;
-    }
-    if (options.Tel1) {
-        value += Tel1Weight;
-    }
-    if (options.Tel2) {
-        value += Tel2Weight;
-    }
-    return value | (options.Tone - 1);
-}
-
-// An option line tolerates control bytes around the number; a local-number line does not.
-std::int32_t OptionValue(const ShortString& line)
-{
-    return StrToInt(Trim(line));
-}
 
 // Where an entry keeps its options; a local number has no PC flag.
 struct OptionControls {
@@ -75,15 +31,15 @@ OptionControls LocalOptionControls(std::int32_t n)
 // The flags in their order on the page, then the tone, which a value of 4 leaves alone.
 void ParseOptions(TNotebookDlg1& form, TStrings& reply, const OptionControls& controls)
 {
-    ScanValueLines(reply, form.ListBox1->Items(), NumberEcho, [&form, &controls](const ShortString& line) {
-        const EntryOptions options = DecodeOptions(OptionValue(line));
+    const auto apply = [&form, &controls](const EntryOptions& options) {
         if (controls.PcCheckBox) {
             form.SetCheckBox(*controls.PcCheckBox, options.Pc);
         }
         form.SetCheckBox(controls.Tel1CheckBox, options.Tel1);
         form.SetCheckBox(controls.Tel2CheckBox, options.Tel2);
         form.SetSpinEdit(controls.ToneSpinEdit, options.Tone);
-    });
+    };
+    ApplyValueLines(reply, ParseOptionsReply(reply), form.ListBox1->Items(), apply);
 }
 
 ShortString ComposeOptions(TNotebookDlg1& form, const OptionControls& controls)
@@ -131,8 +87,8 @@ void TNotebookDlg1::ReadLocalNumber(std::int32_t n)
 
 void TNotebookDlg1::ParseMsnNumber(std::int32_t n, TStrings& Reply)
 {
-    ScanValueLines(Reply, ListBox1->Items(), NumberEcho, [this, n](const ShortString& line) {
-        SetEdit(n + 1, line);
+    ApplyValueLines(Reply, ParseMsnNumberReply(Reply), ListBox1->Items(), [this, n](const ShortString& number) {
+        SetEdit(n + 1, number);
     });
 }
 
@@ -143,8 +99,8 @@ void TNotebookDlg1::ParseMsnOptions(std::int32_t n, TStrings& Reply)
 
 void TNotebookDlg1::ParseLocalNumber(std::int32_t n, TStrings& Reply)
 {
-    ScanValueLines(Reply, ListBox1->Items(), NumberEcho, [this, n](const ShortString& line) {
-        SetSpinEdit(n + 15, StrToInt(line));
+    ApplyValueLines(Reply, ParseLocalNumberReply(Reply), ListBox1->Items(), [this, n](std::int32_t digit) {
+        SetSpinEdit(n + 15, digit);
     });
 }
 

@@ -1,23 +1,8 @@
 // The seven lines of product information on the page "Information".
 
 #include "dialogs/Unit2.h"
-#include "dialogs/Unit2ValueLines.h"
+#include "dialogs/Unit2ProductInfoReply.h"
 #include "platform/classlib/Conversions.h"
-
-#include <array>
-
-namespace {
-
-constexpr std::string_view ProductInfoEcho = "ATI";
-
-// By query number. Queries 4 and 6 really do share one caption.
-const std::array<ShortString, 7> ProductInfoCaptions{
-    "Product code : ",      "ROM checksum : ",          "ROM check : ",
-    "Firmware revision : ", "Additional product id : ", "Country code : ",
-    "Additional product id : ",
-};
-
-} // namespace
 
 void TNotebookDlg1::ReadProductInfo(std::int32_t Nr)
 {
@@ -30,8 +15,7 @@ void TNotebookDlg1::ReadProductInfo(std::int32_t Nr)
 
 void TNotebookDlg1::ParseProductInfo(TStrings& Reply, std::int32_t Nr)
 {
-    const ShortString& caption = ProductInfoCaptions[static_cast<std::size_t>(Nr)];
-    ScanValueLines(Reply, ListBox1->Items(), ProductInfoEcho, [this, &caption](const ShortString& line) {
-        ListBox2->Items().Add(caption + line);
+    ApplyValueLines(Reply, ParseProductInfoReply(Reply, Nr), ListBox1->Items(), [this](const ShortString& item) {
+        ListBox2->Items().Add(item);
     });
 }

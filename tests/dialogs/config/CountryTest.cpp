@@ -1,4 +1,6 @@
-// The country: ComboBox9's items, their codes on the wire, and the "+GCI: " answer.
+// The country through the form: ComboBox9's items, their codes on the wire, and what the
+// "+GCI: " answer leaves in the box and the log. How the answer reads is tested on the
+// parser alone.
 
 #include "tests/dialogs/config/NotebookFixture.h"
 #include "tests/link/NamedCases.h"
@@ -144,16 +146,6 @@ TEST_P(CountryAnswer, SelectsTheItemOfItsLastTwoUpperCaseHexDigits)
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, CountryAnswer,
-    testing::Values(AnswerCase{"France", {"AT+GCI?", "+GCI: 3D", "OK"}, France},
-                    AnswerCase{"LowerCaseDigitSkipped", {"AT+GCI?", "+GCI: 3d", "OK"}, -1},
-                    AnswerCase{"LowEightBitsCount", {"AT+GCI?", "+GCI: 13D", "OK"}, France},
-                    AnswerCase{"BlankSkipped", {"AT+GCI?", "+GCI:  3D", "OK"}, France},
-                    AnswerCase{"NothingBehindIsZero", {"AT+GCI?", "+GCI: ", "OK"}, -1},
-                    AnswerCase{"NoBlankAfterTheColon", {"AT+GCI?", "+GCI:3D", "OK"}, Greece},
-                    AnswerCase{"NoAnswerLine", {"AT+GCI?", "OK"}, Greece},
-                    AnswerCase{"TheSecondLineDecides", {"AT+GCI?", "+GCI: 3D", "+GCI: 42", "OK"}, Germany},
-                    AnswerCase{"ASecondLineWithoutACountryClears", {"AT+GCI?", "+GCI: 3D", "+GCI: 99", "OK"}, -1},
-                    AnswerCase{"AsTheFirstLine", {"+GCI: B4", "OK"}, 18},
-                    AnswerCase{"FurtherDown", {"AT+GCI?", "", "junk", "+GCI: 0A", "", "OK"}, 0},
-                    AnswerCase{"LowerCasePrefix", {"AT+GCI?", "+gci: 3D", "OK"}, Greece}),
+    testing::Values(AnswerCase{"LowerCaseDigitSkipped", {"AT+GCI?", "+GCI: 3d", "OK"}, -1},
+                    AnswerCase{"NoAnswerLine", {"AT+GCI?", "OK"}, Greece}),
     ByCaseName());

@@ -1,5 +1,6 @@
-// The MSN entries and local numbers: their queries and commands on the wire, the option
-// value in both directions, the value lines and what each reply leaves in the log.
+// The MSN entries and local numbers through the form: their queries and commands on the
+// wire, the control each value reaches, the option value as it is sent, and what each reply
+// leaves in the log. How the lines of a reply read is tested on the parsers alone.
 
 #include "tests/dialogs/config/NotebookFixture.h"
 #include "tests/link/NamedCases.h"
@@ -116,19 +117,8 @@ TEST_P(MsnOptionLine, SetsEachFlagFromItsBitAndTheToneFromTheLowBits)
 
 INSTANTIATE_TEST_SUITE_P(
     Values, MsnOptionLine,
-    testing::Values(MsnOptionCase{"AllFlagsTone3", "226", 1, true, true, true, 3},
-                    MsnOptionCase{"PcTel2Tone2", "161", 3, true, false, true, 2},
-                    MsnOptionCase{"Zero", "0", 3, false, false, false, 1},
-                    MsnOptionCase{"OnlyBits2To4", "28", 3, false, false, false, 1},
-                    MsnOptionCase{"Tone4LeavesTone", "3", 2, false, false, false, 2},
-                    MsnOptionCase{"AllBitsTone4LeavesTone", "255", 2, true, true, true, 2},
-                    MsnOptionCase{"MinusOneIsEveryBit", "-1", 3, true, true, true, 3},
-                    MsnOptionCase{"NegativeBitByBit", "-94", 1, true, false, true, 3}, // 0xFFFFFFA2
-                    MsnOptionCase{"BitsAbove7Ignored", "1345", 1, false, true, false, 2}, // 0x541
-                    MsnOptionCase{"BlanksAround", "  161  ", 3, true, false, true, 2},
-                    MsnOptionCase{"ControlBytesAround", "\t161\x01", 3, true, false, true, 2},
-                    MsnOptionCase{"Empty", "", 3, false, false, false, 1},
-                    MsnOptionCase{"ControlBytesOnly", "\t \x01", 3, false, false, false, 1}),
+    testing::Values(MsnOptionCase{"PcTel2Tone2", "161", 3, true, false, true, 2},
+                    MsnOptionCase{"AllBitsTone4LeavesTone", "255", 2, true, true, true, 2}),
     ByCaseName());
 
 struct LocalLineCase {
@@ -159,12 +149,20 @@ TEST_P(LocalNumberLines, SetDigitAndOptions)
 INSTANTIATE_TEST_SUITE_P(
     Values, LocalNumberLines,
     testing::Values(LocalLineCase{"Bit7HasNoEffect", "7", "226", 7, true, true, 3},
-                    LocalLineCase{"Tel1Tone3", "0", "66", 0, true, false, 3},
-                    LocalLineCase{"BlanksAroundBoth", " 9 ", "  33 ", 9, false, true, 2},
-                    LocalLineCase{"EmptyBoth", "", "", 0, false, false, 1},
-                    LocalLineCase{"TwelveLeavesDigit", "12", "0", 5, false, false, 1},
-                    LocalLineCase{"MinusOneLeavesDigit", "-1", "0", 5, false, false, 1}),
+                    LocalLineCase{"TwelveLeavesDigit", "12", "0", 5, false, false, 1}),
     ByCaseName());
+
+// Each value line reaches the control in turn; the last one, outside the range, is ignored.
+TEST_F(NumbersTest, EveryValueLineIsAppliedInTurn)
+{
+    form->SpinEdit17->SetValue(5);
+    AnswerWith("&Z#2?", {"AT&Z#2?", "7", "AT&Z#2?", "12", "OK"});
+
+    form->ReadLocalNumber(2);
+
+    EXPECT_EQ(form->SpinEdit17->Value(), 7);
+    EXPECT_EQ(Progress(), 1);
+}
 
 // A value that does not convert fails the read at that line: the log holds the reply up
 // to the bad line and no further, that reply sets no control, and no step is made.
@@ -214,12 +212,23 @@ TEST_P(BadValueLine, FailsWithConvertErrorAndLogsUpToTheBadLine)
 INSTANTIATE_TEST_SUITE_P(
     Values, BadValueLine,
     testing::Values(BadValueCase{"MsnOptionLetters", "&Z*P2?", "16a", false},
-                    BadValueCase{"MsnOptionEchoThenOk", "&Z*P2?", "OK", false},
                     BadValueCase{"LocalOptionLetters", "&Z#P2?", "x", false},
-                    BadValueCase{"LocalDigitWithTab", "&Z#2?", "\t7", true},
-                    BadValueCase{"LocalDigitBlanksOnly", "&Z#2?", "   ", true},
-                    BadValueCase{"LocalDigitLetters", "&Z#2?", "7b", true}),
+                    BadValueCase{"LocalDigitWithTab", "&Z#2?", "\t7", true}),
     ByCaseName());
+
+// The value lines before the failing one have reached their controls.
+TEST_F(NumbersTest, AValueBeforeAFailingLineStaysApplied)
+{
+    const LocalTwo entry{*form};
+    entry.Set(5, true, false, 1);
+    AnswerWith("&Z#P2?", {"AT&Z#P2?", "33", "AT&Z#P2?", "x", "", "OK"});
+
+    EXPECT_THROW(form->ReadLocalNumber(2), EConvertError);
+
+    entry.Expect(modem.GetState().localNumbers[2].digit, false, true, 2);
+    EXPECT_EQ(Log().back(), "x");
+    EXPECT_EQ(Progress(), 0);
+}
 
 // The number line goes into the edit as it stands.
 struct NumberLineCase {
@@ -250,13 +259,8 @@ TEST_P(MsnNumberLine, IsTakenUnchangedAndOnlyAfterAnUpperCaseEcho)
 INSTANTIATE_TEST_SUITE_P(
     Values, MsnNumberLine,
     testing::Values(NumberLineCase{"BlanksKept", {"AT&Z*2?", " 555 12 ", "", "OK"}, " 555 12 "},
-                    NumberLineCase{"LettersAreText", {"AT&Z*2?", "abc#*", "OK"}, "abc#*"},
-                    NumberLineCase{"EmptyLine", {"AT&Z*2?", "", "OK"}, ""},
-                    NumberLineCase{"EchoThenOk", {"AT&Z*2?", "OK"}, "OK"},
                     NumberLineCase{"LowerCaseEcho", {"at&z*2?", "555", "OK"}, "before"},
-                    NumberLineCase{"NoEcho", {"555", "OK"}, "before"},
-                    NumberLineCase{"TheLastValueCounts", {"AT&Z*2?", "111", "AT&Z*2?", "222", "OK"}, "222"},
-                    NumberLineCase{"ValueLookingLikeEcho", {"AT&Z*2?", "AT&Z9", "333", "OK"}, "333"}),
+                    NumberLineCase{"TheLastValueCounts", {"AT&Z*2?", "111", "AT&Z*2?", "222", "OK"}, "222"}),
     ByCaseName());
 
 // What the controls of an entry send as its option value.

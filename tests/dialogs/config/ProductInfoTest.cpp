@@ -1,4 +1,6 @@
-// The product-information lines in ListBox2: which reply line is shown, under which caption.
+// The product-information lines through the form: each query on the wire, its items in
+// ListBox2 behind those already there, and its reply in the log. Which line is shown under
+// which caption is tested on the parser alone.
 
 #include "tests/dialogs/config/NotebookFixture.h"
 #include "tests/link/NamedCases.h"
@@ -56,16 +58,9 @@ INSTANTIATE_TEST_SUITE_P(
     Replies, ProductInfoReply,
     testing::Values(
         InfoCase{"EchoValueOk", 0, {"ATI0", "ZX-1", "OK"}, {"Product code : ZX-1"}},
-        InfoCase{"EchoThenOk", 1, {"ATI1", "OK"}, {"ROM checksum : OK"}},
-        InfoCase{"EmptyValueLine", 2, {"ATI2", "", "OK"}, {"ROM check : "}},
-        InfoCase{"OnlyTheFirstOfTwoLines", 3, {"ATI3", "first", "second", "OK"}, {"Firmware revision : first"}},
         InfoCase{"NoEcho", 5, {"42", "OK"}, {}},
-        InfoCase{"LowerCaseEcho", 5, {"ati5", "42", "OK"}, {}},
         InfoCase{"ValueLookingLikeEcho", 4, {"ATI4", "ATI", "next", "OK"},
-                 {"Additional product id : ATI", "Additional product id : next"}},
-        InfoCase{"QuerySixSharesTheCaptionOfFour", 6, {"ATI6", "PPP", "OK"}, {"Additional product id : PPP"}},
-        InfoCase{"ItemCutAt255", 3, {"ATI3", std::string(250, 'v'), "OK"},
-                 {"Firmware revision : " + std::string(235, 'v')}}),
+                 {"Additional product id : ATI", "Additional product id : next"}}),
     ByCaseName());
 
 TEST_F(ProductInfoTest, AnErrorShowsNothingAndLogsOnlyTheErrorLine)

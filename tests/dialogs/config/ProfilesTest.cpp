@@ -1,5 +1,6 @@
-// The two stored profiles: the profile command built from a page, the "&V0" listing read
-// into both pages token by token, and the send that stores them in the modem.
+// The two stored profiles through the form: the profile command built from a page, the
+// "&V0" listing read into the controls of both pages and the log, and the send that stores
+// them in the modem. How a listing's lines and tokens read is tested on the parser alone.
 
 #include "tests/dialogs/config/NotebookFixture.h"
 #include "tests/link/NamedCases.h"
@@ -169,17 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
     Tokens, SettingsLine,
     testing::Values(
         TokenCase{"EveryRow", "E0 V0 W2 X3 %B7 \\P7 &B0 &C1 &D2 &K3 &S1", "E0V0W2X3%B7\\P7&B0&C1&D2&K3&S1"},
-        TokenCase{"OtherDigitsClear", "E2 V5 &B1 &C2 &D1 &K1 &S2", "E0V0W0X1%B0\\P0&B0&C1&D2&K3&S1"},
-        TokenCase{"UnnamedAndLowerCaseSkipped", "e0 v0 &c1 L1 M1 Q0 Y0 &G0 &Q5 %C1 \\N3 S00:000 %b1 \\p3 % & \\",
-                  CheckedFirstItems},
-        TokenCase{"TabDoesNotSeparate", "E0\tV0 &B0", "E0V1W0X1%B0\\P0&B0&C0&D0&K0&S0"},
-        TokenCase{"SeveralBlanksSeparateLikeOne", "  E0     V0  ", "E0V0W0X1%B0\\P0&B2&C0&D0&K0&S0"},
-        TokenCase{"OnlyOneDigitIsRead", "X30 W12 %B31 \\P79", "E1V1W1X3%B3\\P7&B2&C0&D0&K0&S0"},
-        TokenCase{"ItemsOutsideTheBoxesClearThem", "W3 X0 %B4 \\P5", "E1V1W-1X0%B-1\\P-1&B2&C0&D0&K0&S0"},
-        TokenCase{"BundleAndProtocolMapped", "%B2 \\P4", "E1V1W0X1%B7\\P7&B2&C0&D0&K0&S0"},
-        TokenCase{"BundleThreeIsEnabled", "%B3 X4", "E1V1W0X4%B3\\P0&B2&C0&D0&K0&S0"},
-        TokenCase{"EFollowedByABlankClears", "E V0", "E0V0W0X1%B0\\P0&B2&C0&D0&K0&S0"},
-        TokenCase{"SwitchesEndingTheLineClear", "&C &B V0 E", "E0V0W0X1%B0\\P0&B0&C1&D0&K0&S0"}),
+        TokenCase{"ItemsOutsideTheBoxesClearThem", "W3 X0 %B4 \\P5", "E1V1W-1X0%B-1\\P-1&B2&C0&D0&K0&S0"}),
     ByCaseName());
 
 // A value that is no digit ends the read at once: what came before it stays, the rest of the
@@ -203,13 +194,7 @@ TEST_P(BadSettingsLine, FailsWithConvertErrorKeepingTheEarlierTokens)
 
 INSTANTIATE_TEST_SUITE_P(
     Tokens, BadSettingsLine,
-    testing::Values(TokenCase{"WFollowedByABlank", "E0 W X3", "E0V1W0X1%B0\\P0&B2&C0&D0&K0&S0"},
-                    TokenCase{"XWithASign", "V0 X+1 E0", "E1V0W0X1%B0\\P0&B2&C0&D0&K0&S0"},
-                    TokenCase{"BundleWithALetter", "E0 %BA", "E0V1W0X1%B0\\P0&B2&C0&D0&K0&S0"},
-                    TokenCase{"ProtocolWithALetter", "E0 \\PZ", "E0V1W0X1%B0\\P0&B2&C0&D0&K0&S0"},
-                    TokenCase{"WEndingTheLine", "V0 W", "E1V0W0X1%B0\\P0&B2&C0&D0&K0&S0"},
-                    TokenCase{"XEndingTheLine", "E0 X", "E0V1W0X1%B0\\P0&B2&C0&D0&K0&S0"},
-                    TokenCase{"BundleEndingTheLine", "E0 %B", "E0V1W0X1%B0\\P0&B2&C0&D0&K0&S0"}),
+    testing::Values(TokenCase{"WFollowedByABlank", "E0 W X3", "E0V1W0X1%B0\\P0&B2&C0&D0&K0&S0"}),
     ByCaseName());
 
 // Which line is a profile's settings line: only the one right after a header, and only a
@@ -247,14 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         HeaderCase{"NoHeader", {"ACTIVE PROFILE:", "E0 V0"}, false, false},
         HeaderCase{"OneHeaderFillsPageZeroOnly", {"STORED PROFILE 0:", "E0"}, true, false},
-        HeaderCase{"BothPages", {"STORED PROFILE 0:", "E0", "", "STORED PROFILE 1:", "V0"}, true, true},
-        HeaderCase{"OnlyTheOrderCounts", {"STORED PROFILE 1:", "E0", "STORED PROFILE 0:", "V0"}, true, true},
-        HeaderCase{"ExactlyTheWords", {"STORED PROFILE", "E0"}, true, false},
-        HeaderCase{"BlankBeforeIsNoHeader", {" STORED PROFILE 0:", "E0"}, false, false},
-        HeaderCase{"LowerCaseIsNoHeader", {"Stored profile 0:", "E0"}, false, false},
-        HeaderCase{"SecondOfTwoHeadersIsASettingsLine",
-                   {"STORED PROFILE 0:", "STORED PROFILE 1:", "E0", "STORED PROFILE 1:", "V0"}, false, true},
-        HeaderCase{"HeaderRightBeforeOk", {"STORED PROFILE 0:"}, false, false}),
+        HeaderCase{"BothPages", {"STORED PROFILE 0:", "E0", "", "STORED PROFILE 1:", "V0"}, true, true}),
     ByCaseName());
 
 TEST_F(ProfilesTest, SettingsAfterAThirdHeaderChangeNoControlAtAll)
