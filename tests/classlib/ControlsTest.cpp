@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/classlib/ModalPresser.h"
+#include "tests/support/ModalPresser.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // The process beside the system and the user's other serial programs: the quit signals of
 // the system and of the terminal, the port's lock file and its line settings.
 
-#include "tests/e2e/DefaultRead.h"
 #include "tests/e2e/ProgramOnXvfb.h"
-#include "tests/link/PseudoTerminal.h"
-#include "tests/link/UucpLockText.h"
+#include "tests/support/DefaultRead.h"
 #include "tests/support/FileContent.h"
+#include "tests/support/PseudoTerminal.h"
+#include "tests/support/UucpLockText.h"
 
 #include <csignal>
 #include <fcntl.h>

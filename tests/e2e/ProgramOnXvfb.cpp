@@ -1,8 +1,8 @@
 #include "tests/e2e/ProgramOnXvfb.h"
 
+#include "tests/support/FileContent.h"
+
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <thread>
 
@@ -33,12 +33,6 @@ std::string Quoted(const std::string& text)
         quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
     }
     return quoted + "'";
-}
-
-std::string Slurp(const std::filesystem::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 // No log line holds a CR or an LF of its own, so each one belongs to a CR LF.

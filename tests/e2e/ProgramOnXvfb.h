@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tests/dialogs/form/ChildProcess.h"
-#include "tests/dialogs/form/XvfbDisplay.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/XvfbDisplay.h"
 #include "tools/modemsim/Modem.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "link/CircularBuffer.h"
 
-#include "tests/link/NamedCases.h"
+#include "tests/support/NamedCases.h"
 
 #include <gtest/gtest.h>
 

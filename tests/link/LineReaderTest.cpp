@@ -1,5 +1,5 @@
 #include "tests/link/ConnectionFixture.h"
-#include "tests/link/NamedCases.h"
+#include "tests/support/NamedCases.h"
 
 #include <chrono>
 #include <string>

@@ -1,5 +1,5 @@
 #include "platform/os2/OpenFailureReport.h"
-#include "tests/link/NamedCases.h"
+#include "tests/support/NamedCases.h"
 
 #include <gtest/gtest.h>
 

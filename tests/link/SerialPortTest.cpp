@@ -2,9 +2,9 @@
 #include "platform/os2/SerialPort.h"
 #include "platform/os2/UucpLock.h"
 #include "tests/link/OtherProcess.h"
-#include "tests/link/PseudoTerminal.h"
-#include "tests/link/UucpLockText.h"
 #include "tests/support/FileContent.h"
+#include "tests/support/PseudoTerminal.h"
+#include "tests/support/UucpLockText.h"
 
 #include <gtest/gtest.h>
 

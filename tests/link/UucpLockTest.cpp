@@ -1,8 +1,8 @@
 #include "platform/os2/UucpLock.h"
-#include "tests/link/NamedCases.h"
 #include "tests/link/OtherProcess.h"
-#include "tests/link/UucpLockText.h"
 #include "tests/support/FileContent.h"
+#include "tests/support/NamedCases.h"
+#include "tests/support/UucpLockText.h"
 #include "tests/support/WithoutPermissionOverride.h"
 
 #include <gtest/gtest.h>

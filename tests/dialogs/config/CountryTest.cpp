@@ -1,7 +1,7 @@
 // The country: ComboBox9's items, their codes on the wire, and the "+GCI: " answer.
 
-#include "tests/dialogs/config/NotebookFixture.h"
-#include "tests/link/NamedCases.h"
+#include "tests/support/NotebookFixture.h"
+#include "tests/support/NamedCases.h"
 
 #include "platform/classlib/Exception.h"
 

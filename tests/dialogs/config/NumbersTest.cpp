@@ -1,8 +1,8 @@
 // The MSN entries and local numbers: their queries and commands on the wire, the option
 // value in both directions, the value lines and what each reply leaves in the log.
 
-#include "tests/dialogs/config/NotebookFixture.h"
-#include "tests/link/NamedCases.h"
+#include "tests/support/NotebookFixture.h"
+#include "tests/support/NamedCases.h"
 
 #include "platform/classlib/Exception.h"
 

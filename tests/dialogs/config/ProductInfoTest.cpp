@@ -1,7 +1,7 @@
 // The product-information lines in ListBox2: which reply line is shown, under which caption.
 
-#include "tests/dialogs/config/NotebookFixture.h"
-#include "tests/link/NamedCases.h"
+#include "tests/support/NotebookFixture.h"
+#include "tests/support/NamedCases.h"
 
 #include "platform/classlib/Exception.h"
 

@@ -1,8 +1,8 @@
 // The two stored profiles: the profile command built from a page, the "&V0" listing read
 // into both pages token by token, and the send that stores them in the modem.
 
-#include "tests/dialogs/config/NotebookFixture.h"
-#include "tests/link/NamedCases.h"
+#include "tests/support/NotebookFixture.h"
+#include "tests/support/NamedCases.h"
 
 #include "platform/classlib/Exception.h"
 #include "tools/modemsim/Listing.h"

@@ -1,5 +1,5 @@
-#include "tests/dialogs/exchange/ModemOnCom.h"
-#include "tests/link/NamedCases.h"
+#include "tests/support/ModemOnCom.h"
+#include "tests/support/NamedCases.h"
 
 #include "dialogs/Unit2.h"
 #include "dialogs/Unit3.h"

@@ -1,7 +1,7 @@
 #include "dialogs/Unit2.h"
 #include "dialogs/Unit3.h"
 #include "platform/classlib/Conversions.h"
-#include "tests/classlib/ModalPresser.h"
+#include "tests/support/ModalPresser.h"
 
 #include <QComboBox>
 #include <QPushButton>

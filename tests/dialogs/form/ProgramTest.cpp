@@ -1,7 +1,7 @@
 // The real program on an X server of its own, driven as a user would with xdotool.
 
-#include "tests/dialogs/form/ChildProcess.h"
-#include "tests/dialogs/form/XvfbDisplay.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/XvfbDisplay.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // A modem that is slow or says more than it was asked: every reply still reaches the command
 // it answers, and what came late is logged, never taken for the next reply.
 
-#include "tests/classlib/ModalPresser.h"
 #include "tests/dialogs/sequences/SequenceFixture.h"
-#include "tests/e2e/DefaultRead.h"
-#include "tests/link/NamedCases.h"
+#include "tests/support/DefaultRead.h"
+#include "tests/support/ModalPresser.h"
+#include "tests/support/NamedCases.h"
 
 #include "link/Unit5.h"
 

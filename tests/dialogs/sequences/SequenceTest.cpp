@@ -1,7 +1,7 @@
-#include "tests/classlib/ModalPresser.h"
 #include "tests/dialogs/sequences/SequenceFixture.h"
-#include "tests/e2e/DefaultRead.h"
+#include "tests/support/DefaultRead.h"
 #include "tests/support/FullFileSystems.h"
+#include "tests/support/ModalPresser.h"
 #include "tests/support/WithoutPermissionOverride.h"
 
 #include "platform/rtl/CommandLine.h"

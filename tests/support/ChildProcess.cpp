@@ -1,4 +1,4 @@
-#include "tests/dialogs/form/ChildProcess.h"
+#include "tests/support/ChildProcess.h"
 
 #include <array>
 #include <cstdio>

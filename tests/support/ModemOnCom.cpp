@@ -1,9 +1,9 @@
-#include "tests/dialogs/exchange/ModemOnCom.h"
+#include "tests/support/ModemOnCom.h"
 
 #include "dialogs/Unit3.h"
 #include "link/Unit4.h"
 #include "link/Unit5.h"
-#include "tests/link/PseudoTerminal.h"
+#include "tests/support/PseudoTerminal.h"
 
 #include <chrono>
 

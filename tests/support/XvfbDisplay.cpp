@@ -1,4 +1,4 @@
-#include "tests/dialogs/form/XvfbDisplay.h"
+#include "tests/support/XvfbDisplay.h"
 
 #include <poll.h>
 #include <stdexcept>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dialogs/Unit2.h"
-#include "tests/dialogs/exchange/ModemOnCom.h"
+#include "tests/support/ModemOnCom.h"
 
 #include <memory>
 #include <ostream>
