@@ -1,4 +1,5 @@
 #include "platform/classlib/forms/Controls.h"
+#include "tests/support/NamedCases.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -7,6 +8,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using ::PrintTo; // the cases below print by their name
 
 class TTestForm : public TForm {
     Q_OBJECT
@@ -143,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadDescription{"UnclosedText", "object TestForm: TTestForm\n  Caption = 'open\nend\n", {"line 2", "not closed"}},
         BadDescription{"MissingEnd", "object TestForm: TTestForm\n  Caption = 'x'\n", {"\"end\" of TTestForm is missing"}},
         BadDescription{"BadNumber", Describe("  object Label1: TLabel\n    Left = 12x\n  end\n"), {"line 15", "not a number"}}),
-    [](const auto& testCase) { return testCase.param.name; });
+    ByCaseName());
 
 TEST_F(FormReader, AnUnregisteredFormClassCannotBeBuilt)
 {

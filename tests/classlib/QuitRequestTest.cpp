@@ -2,12 +2,15 @@
 // Escape would answer it, so that the program can end. Modal forms: FormReaderTest.
 
 #include "platform/classlib/forms/Controls.h"
+#include "tests/support/NamedCases.h"
 
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+using ::PrintTo; // the cases below print by their name
 
 struct BoxCase {
     const char* name;
@@ -31,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(MessageDialog, QuitAtABox,
                          testing::Values(BoxCase{"OkAlone", mbOk, mrOk}, BoxCase{"YesNo", mbYes | mbNo, mrNo},
                                          BoxCase{"OkCancel", mbOk | mbCancel, mrCancel},
                                          BoxCase{"YesNoCancel", mbYes | mbNo | mbCancel, mrCancel}),
-                         [](const auto& tested) { return std::string(tested.param.name); });
+                         ByCaseName());
 
 TEST(QuitRequest, ABoxThatComesUpAfterwardsIsAnsweredAtOnce)
 {

@@ -4,6 +4,7 @@
 #include "tests/e2e/ProgramOnXvfb.h"
 #include "tests/support/DefaultRead.h"
 #include "tests/support/FileContent.h"
+#include "tests/support/NamedCases.h"
 #include "tests/support/PseudoTerminal.h"
 #include "tests/support/UucpLockText.h"
 
@@ -13,6 +14,7 @@
 
 namespace {
 
+using ::PrintTo; // the cases below print by their name
 using namespace std::chrono_literals;
 using Lines = std::vector<std::string>;
 using modemsim::Fault;
@@ -68,7 +70,7 @@ TEST_P(QuitSignalDuringASend, LetsTheSendFinishSavesTheLogAndEndsWithZero)
 INSTANTIATE_TEST_SUITE_P(EndToEnd, QuitSignalDuringASend,
                          testing::Values(SignalCase{"TerminalClosed", SIGHUP}, SignalCase{"CtrlC", SIGINT},
                                          SignalCase{"SystemShutDown", SIGTERM}),
-                         [](const auto& tested) { return std::string(tested.param.name); });
+                         ByCaseName());
 
 TEST_F(EndToEndProcess, SigtermAtTheSearchDialogEndsTheProgramAtOnceAsCancelWould)
 {

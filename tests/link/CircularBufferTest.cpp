@@ -10,6 +10,8 @@
 
 namespace {
 
+using ::PrintTo; // the cases below print by their name
+
 constexpr std::uint16_t RingSize = 4096;
 constexpr std::int32_t Capacity = RingSize - 1;
 
@@ -28,8 +30,6 @@ struct RingCase {
     std::vector<std::uint8_t> bytes;
     bool clear; // empty the ring with Clear instead of taking the bytes one by one
 };
-
-void PrintTo(const RingCase& printed, std::ostream* out) { *out << printed.name; }
 
 class RingCases : public testing::TestWithParam<RingCase> {};
 

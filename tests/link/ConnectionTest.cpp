@@ -12,6 +12,7 @@
 
 namespace {
 
+using ::PrintTo; // the cases below print by their name
 using namespace std::chrono_literals;
 using namespace std::string_literals;
 
@@ -56,8 +57,6 @@ struct FrameCase {
     std::string command;
     std::string frame;
 };
-
-void PrintTo(const FrameCase& printed, std::ostream* out) { *out << printed.name; }
 
 class Framing : public ConnectionOnPseudoTerminal, public testing::WithParamInterface<FrameCase> {};
 

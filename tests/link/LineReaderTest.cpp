@@ -8,6 +8,7 @@
 
 namespace {
 
+using ::PrintTo; // the cases below print by their name
 using namespace std::chrono_literals;
 using namespace std::string_literals;
 
@@ -16,8 +17,6 @@ struct LineCase {
     std::string received;
     std::vector<std::string> lines;
 };
-
-void PrintTo(const LineCase& printed, std::ostream* out) { *out << printed.name; }
 
 class LineReader : public ConnectionOnPseudoTerminal, public testing::WithParamInterface<LineCase> {};
 

@@ -9,6 +9,8 @@
 
 namespace {
 
+using ::PrintTo; // the cases below print by their name
+
 struct TextCase {
     const char* name;
     OpenFailure failure;

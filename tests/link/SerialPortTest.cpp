@@ -3,6 +3,7 @@
 #include "platform/os2/UucpLock.h"
 #include "tests/link/OtherProcess.h"
 #include "tests/support/FileContent.h"
+#include "tests/support/NamedCases.h"
 #include "tests/support/PseudoTerminal.h"
 #include "tests/support/UucpLockText.h"
 
@@ -22,6 +23,7 @@
 
 namespace {
 
+using ::PrintTo; // the cases below print by their name
 using namespace std::chrono_literals;
 
 constexpr unsigned Com = 5;
@@ -48,6 +50,7 @@ QueuePacket QueryQueue(HFILE handle, ULONG function)
 
 struct NameCase {
     const char* name;
+    const char* portName;
     unsigned number;
 };
 
@@ -55,14 +58,17 @@ class PortNames : public testing::TestWithParam<NameCase> {};
 
 TEST_P(PortNames, OnlyComOneTo255WithoutLeadingZero)
 {
-    EXPECT_EQ(ComPortNumber(GetParam().name), GetParam().number);
+    EXPECT_EQ(ComPortNumber(GetParam().portName), GetParam().number);
 }
 
 INSTANTIATE_TEST_SUITE_P(ComPortNumber, PortNames,
-                         testing::Values(NameCase{"COM1", 1}, NameCase{"COM16", 16}, NameCase{"COM255", 255},
-                                         NameCase{"COM0", 0}, NameCase{"COM256", 0}, NameCase{"COM01", 0},
-                                         NameCase{"COM", 0}, NameCase{"COM1 ", 0}, NameCase{"COM-1", 0},
-                                         NameCase{"LPT1", 0}));
+                         testing::Values(NameCase{"One", "COM1", 1}, NameCase{"Sixteen", "COM16", 16},
+                                         NameCase{"Highest", "COM255", 255}, NameCase{"Zero", "COM0", 0},
+                                         NameCase{"AboveTheHighest", "COM256", 0},
+                                         NameCase{"LeadingZero", "COM01", 0}, NameCase{"NoNumber", "COM", 0},
+                                         NameCase{"TrailingBlank", "COM1 ", 0}, NameCase{"Negative", "COM-1", 0},
+                                         NameCase{"NotCom", "LPT1", 0}),
+                         ByCaseName());
 
 TEST(ComDevicePath, VariableOverridesTheUsualName)
 {

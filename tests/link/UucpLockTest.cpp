@@ -16,6 +16,8 @@
 
 namespace {
 
+using ::PrintTo; // the cases below print by their name
+
 constexpr const char* Device = "/dev/ttyUSB0";
 
 class LockFolder : public testing::Test {

@@ -15,6 +15,7 @@
 
 namespace {
 
+using ::PrintTo; // the cases below print by their name
 using namespace std::chrono_literals;
 using modemsim::Fault;
 using modemsim::Trigger;
@@ -85,8 +86,6 @@ struct ReplyCase {
     std::string raw;
     Lines lines;
 };
-
-void PrintTo(const ReplyCase& printed, std::ostream* out) { *out << printed.name; }
 
 class OkLine : public Exchange, public testing::WithParamInterface<ReplyCase> {};
 
@@ -223,8 +222,6 @@ struct LastLineCase {
     std::string raised;
 };
 
-void PrintTo(const LastLineCase& printed, std::ostream* out) { *out << printed.name; }
-
 class LineReadAsTheBudgetEnds : public Exchange, public testing::WithParamInterface<LastLineCase> {};
 
 TEST_P(LineReadAsTheBudgetEnds, StillCounts)
@@ -297,8 +294,6 @@ struct AppendCase {
     std::string text;
     Lines entries;
 };
-
-void PrintTo(const AppendCase& printed, std::ostream* out) { *out << printed.name; }
 
 class AppendedText : public Exchange, public testing::WithParamInterface<AppendCase> {};
 

@@ -22,6 +22,7 @@
 
 namespace {
 
+using ::PrintTo; // the cases below print by their name
 using modemsim::Fault;
 using modemsim::Trigger;
 const std::vector<std::string> OneAttempt{"AT&F0", "ATE1V1", "ATI3"};
@@ -161,8 +162,6 @@ struct IdentificationCase {
     bool identified;
 };
 
-void PrintTo(const IdentificationCase& printed, std::ostream* out) { *out << printed.name; }
-
 class Identification : public SearchDialog, public testing::WithParamInterface<IdentificationCase> {};
 
 TEST_P(Identification, JudgesTheLineAfterTheEcho)
@@ -197,8 +196,6 @@ struct FailureCase {
     std::function<void(SearchDialog&, modemsim::Modem&)> arrange;
     bool portOpenAfterwards;
 };
-
-void PrintTo(const FailureCase& printed, std::ostream* out) { *out << printed.name; }
 
 class Failure : public SearchDialog, public testing::WithParamInterface<FailureCase> {};
 

@@ -15,6 +15,7 @@
 
 namespace {
 
+using ::PrintTo; // the cases below print by their name
 using namespace std::chrono_literals;
 using modemsim::Fault;
 using modemsim::Trigger;
@@ -94,8 +95,6 @@ struct PaceCase {
     unsigned bitsPerSecond;
 };
 
-void PrintTo(const PaceCase& printed, std::ostream* out) { *out << printed.name; }
-
 class InformationBeyondTheIdentity : public ReplyPairing, public testing::WithParamInterface<PaceCase> {};
 
 // The modem queues its answers behind the lines: at the line's real pace they arrive during
@@ -131,8 +130,6 @@ struct LateCase {
     Fault fault;
     Lines late;
 };
-
-void PrintTo(const LateCase& printed, std::ostream* out) { *out << printed.name; }
 
 class LateAnswerToTheReadsEcho : public ReplyPairing, public testing::WithParamInterface<LateCase> {};
 

@@ -2,6 +2,7 @@
 #include "tests/support/DefaultRead.h"
 #include "tests/support/FullFileSystems.h"
 #include "tests/support/ModalPresser.h"
+#include "tests/support/NamedCases.h"
 #include "tests/support/WithoutPermissionOverride.h"
 
 #include "platform/rtl/CommandLine.h"
@@ -20,14 +21,10 @@ namespace {
 using modemsim::Fault;
 using modemsim::Trigger;
 using Lines = std::vector<std::string>;
-// The cases below are found by their namespace; the fixture's printer shows them by name.
-using ::PrintTo;
+using ::PrintTo; // the cases below print by their name
 
 // What stood in modem.log before the program ran.
 const std::string EarlierLog = "an earlier log\r\nOK\r\n";
-
-// Names each case of a table by its name field, so that a failure says which.
-constexpr auto ByName = [](const auto& tested) { return std::string(tested.param.name); };
 
 TEST_F(Sequence, CompleteReadFillsEveryEntryThenHidesThePanelAndEnablesTheNotebook)
 {
@@ -165,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Fault::Stream("AT&Z*2?\r", '\xff', std::chrono::milliseconds(1)), 2, {"OK", "Error"}},
         FailureCase{"ValueThatTricklesWithoutEnd", Trigger::Command("I4"),
                     Fault::Stream("ATI4\r", '\0', std::chrono::milliseconds(500)), 18, {"OK", "Error"}}),
-    ByName);
+    ByCaseName());
 
 TEST_F(Sequence, SilentModemLeavesTheFormAsStored)
 {
@@ -332,7 +329,7 @@ INSTANTIATE_TEST_SUITE_P(
     TNotebookDlg1, StuckDuringTheSend,
     testing::Values(StuckCase{"Stream", Fault::Stream("", '\xff', std::chrono::milliseconds(1))},
                     StuckCase{"Trickle", Fault::Stream("AT&Z*2=5551236\r", '\0', std::chrono::milliseconds(500))}),
-    ByName);
+    ByCaseName());
 
 struct UnwritableCase {
     const char* name;
@@ -431,7 +428,7 @@ INSTANTIATE_TEST_SUITE_P(
                            return std::shared_ptr<void>(std::make_shared<FileSizeLimit>(EarlierLog.size()));
                        },
                        "File too large"}),
-    ByName);
+    ByCaseName());
 
 TEST_F(Sequence, ASymlinkNamedModemLogIsReplacedAndItsTargetLeftAlone)
 {
@@ -472,6 +469,6 @@ INSTANTIATE_TEST_SUITE_P(
                     SwitchCase{"NoArgument", {}, false}, SwitchCase{"Second", {"-x", "/L"}, false},
                     SwitchCase{"Dash", {"-L"}, false}, SwitchCase{"Longer", {"/LOG"}, false},
                     SwitchCase{"Empty", {""}, false}),
-    ByName);
+    ByCaseName());
 
 } // namespace
