@@ -201,7 +201,9 @@ TEST(Timer, CallsItsHandlerUntilStopped)
         }
     });
     timer.Start();
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !timer.Running(); }, 5000)) << "the handler did not stop it";
+    // A timer that still ran would tick again within these ten intervals.
+    QTest::qWait(10);
     EXPECT_EQ(ticks, 2);
     EXPECT_FALSE(timer.Running());
 }

@@ -8,7 +8,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -74,7 +73,6 @@ protected:
 
 private:
     std::string X(const std::string& command);
-    std::string ShownWindow(const std::string& title);
     void SaveScreenOnFailure();
 
     std::unique_ptr<XvfbDisplay> display_;

@@ -6,6 +6,7 @@
 #include "tests/support/NamedCases.h"
 #include "tests/support/PseudoTerminal.h"
 #include "tests/support/UucpLockText.h"
+#include "tests/support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -189,16 +190,19 @@ TEST_F(SerialPort, ClosedHandleFailsEverywhereAndIsNeverGivenAgain)
 TEST_F(SerialPort, ReopensAtOnceWhileACallRunsOnTheOldHandle)
 {
     std::atomic<HFILE> current{0};
-    std::jthread poller([&current](std::stop_token stop) {
+    std::atomic<HFILE> queried{0};
+    std::jthread poller([&current, &queried](std::stop_token stop) {
         while (!stop.stop_requested()) {
-            QueryQueue(current.load(), ASYNC_GETINQUECOUNT);
+            const HFILE handle = current.load();
+            queried = handle;
+            QueryQueue(handle, ASYNC_GETINQUECOUNT);
         }
     });
     for (int round = 0; round < 30; ++round) {
         HFILE handle = 0;
         ASSERT_EQ(OpenCom(handle), NO_ERROR) << "round " << round;
         current = handle;
-        std::this_thread::sleep_for(3ms);
+        ASSERT_TRUE(WaitUntil([&] { return queried.load() == handle; }, 5s)) << "round " << round;
         ASSERT_EQ(DosClose(handle), NO_ERROR);
     }
 }

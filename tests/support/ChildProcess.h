@@ -33,3 +33,6 @@ private:
 
 // Runs a command to its end and gives what it wrote on standard output.
 std::string RunAndRead(const std::string& command);
+
+// The text as one word of a shell command, every character taken literally.
+std::string ShellQuoted(const std::string& text);

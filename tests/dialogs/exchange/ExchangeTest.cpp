@@ -1,5 +1,6 @@
 #include "tests/support/ModemOnCom.h"
 #include "tests/support/NamedCases.h"
+#include "tests/support/WaitUntil.h"
 
 #include "dialogs/Unit2.h"
 #include "dialogs/Unit3.h"
@@ -205,6 +206,7 @@ TEST_F(Exchange, ReplyBudgetCountsFromTheEndOfTheWritersWait)
     bool writerBusy = false;
     QTimer::singleShot(0, [&] {
         writerBusy = !ModemConnection->OutputEmpty();
+        // The window's own work, which the budget must not count.
         std::this_thread::sleep_for(600ms);
     });
     TStringList reply;
@@ -229,11 +231,9 @@ TEST_P(LineReadAsTheBudgetEnds, StillCounts)
     modem.AddFault(Trigger::Command("&W0"), Fault::Raw(GetParam().raw));
     const std::uint64_t before = ModemConnection->InThread->BytesMovedIn();
     form->SendCommand("&W0");
-    const auto deadline = std::chrono::steady_clock::now() + 5s;
-    while (ModemConnection->InThread->BytesMovedIn() < before + GetParam().raw.size() &&
-           std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(1ms);
-    }
+    ASSERT_TRUE(WaitUntil([&] { return ModemConnection->InThread->BytesMovedIn() >= before + GetParam().raw.size(); },
+                          5s))
+        << "the reply did not reach the reader's ring";
     ASSERT_TRUE(ModemConnection->OutputEmpty());
     // Spent by the time the first line has been read.
     ReplyTimeout = 1e-15L;

@@ -386,8 +386,7 @@ TEST_F(NotebookForm, TheFirstTickStopsTheTimer)
     form_->Show();
     // The tick opens the search dialog modally; cancelling it ends the read at once.
     ModalPresser cancel("C&ancel");
-    QTest::qWait(700);
-    EXPECT_TRUE(cancel.Pressed());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return cancel.Pressed(); }, 5000));
     EXPECT_FALSE(form_->Timer1->Running());
 }
 
