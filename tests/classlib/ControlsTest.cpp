@@ -17,10 +17,7 @@
 
 namespace {
 
-using ::PrintTo; // the cases below print by their name
-
-struct TypedCase {
-    const char* name;
+struct TypedCase : NamedCase {
     const char* typed;
     int expected;
 };
@@ -86,8 +83,7 @@ TEST(Edit, KeepsEveryByteOfItsText)
     EXPECT_EQ(edit.Text(), bytes);
 }
 
-struct IndexCase {
-    const char* name;
+struct IndexCase : NamedCase {
     int index;
 };
 
@@ -112,8 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Indexes, ComboBoxIndex,
                                          IndexCase{"FarPastTheLast", 100}, IndexCase{"FarBelowZero", -7}),
                          ByCaseName());
 
-struct ProgressCase {
-    const char* name;
+struct ProgressCase : NamedCase {
     int max;
     int position;
     int percent;

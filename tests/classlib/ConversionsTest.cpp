@@ -9,10 +9,7 @@
 
 namespace {
 
-using ::PrintTo; // the cases below print by their name
-
-struct StrToIntCase {
-    const char* name;
+struct StrToIntCase : NamedCase {
     std::string text;
     std::optional<int> value; // empty: EConvertError
 };

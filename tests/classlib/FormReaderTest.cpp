@@ -9,8 +9,6 @@
 
 namespace {
 
-using ::PrintTo; // the cases below print by their name
-
 class TTestForm : public TForm {
     Q_OBJECT
 
@@ -106,8 +104,7 @@ TEST_F(FormReader, PlacesControlsFromTheLowerLeftCorner)
     EXPECT_EQ(form.Button1->Widget()->geometry(), QRect(10, 50, 80, 30));
 }
 
-struct BadDescription {
-    const char* name;
+struct BadDescription : NamedCase {
     std::string description;
     std::vector<std::string> inMessage;
 };

@@ -10,10 +10,7 @@
 
 namespace {
 
-using ::PrintTo; // the cases below print by their name
-
-struct BoxCase {
-    const char* name;
+struct BoxCase : NamedCase {
     TMsgDlgButtons buttons;
     TModalResult answer;
 };

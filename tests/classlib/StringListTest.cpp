@@ -14,8 +14,6 @@
 
 namespace {
 
-using ::PrintTo; // the cases below print by their name
-
 std::vector<std::string> LinesOf(const TStrings& strings)
 {
     std::vector<std::string> lines;
@@ -25,8 +23,7 @@ std::vector<std::string> LinesOf(const TStrings& strings)
     return lines;
 }
 
-struct TextCase {
-    const char* name;
+struct TextCase : NamedCase {
     std::string text;
     std::vector<std::string> lines;
 };

@@ -14,7 +14,6 @@
 
 namespace {
 
-using ::PrintTo; // the cases below print by their name
 using namespace std::chrono_literals;
 using Lines = std::vector<std::string>;
 using modemsim::Fault;
@@ -40,8 +39,7 @@ PeerLineSettings DeviceSettings(const std::string& path)
 
 using EndToEndProcess = ProgramOnXvfb;
 
-struct SignalCase {
-    const char* name;
+struct SignalCase : NamedCase {
     int number;
 };
 

@@ -10,8 +10,6 @@
 
 namespace {
 
-using ::PrintTo; // the cases below print by their name
-
 constexpr std::uint16_t RingSize = 4096;
 constexpr std::int32_t Capacity = RingSize - 1;
 
@@ -24,8 +22,7 @@ std::vector<std::uint8_t> Pattern(std::size_t count)
     return bytes;
 }
 
-struct RingCase {
-    const char* name;
+struct RingCase : NamedCase {
     int pairsFirst; // put-and-take pairs that move both positions on before the case
     std::vector<std::uint8_t> bytes;
     bool clear; // empty the ring with Clear instead of taking the bytes one by one

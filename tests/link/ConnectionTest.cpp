@@ -13,7 +13,6 @@
 
 namespace {
 
-using ::PrintTo; // the cases below print by their name
 using namespace std::chrono_literals;
 using namespace std::string_literals;
 
@@ -56,8 +55,7 @@ void ExpectOpenFails(TmodemConnection& connection)
     EXPECT_EQ(connection.PortHandle, 0u);
 }
 
-struct FrameCase {
-    const char* name;
+struct FrameCase : NamedCase {
     std::string command;
     std::string frame;
 };

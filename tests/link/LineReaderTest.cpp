@@ -8,12 +8,10 @@
 
 namespace {
 
-using ::PrintTo; // the cases below print by their name
 using namespace std::chrono_literals;
 using namespace std::string_literals;
 
-struct LineCase {
-    const char* name;
+struct LineCase : NamedCase {
     std::string received;
     std::vector<std::string> lines;
 };

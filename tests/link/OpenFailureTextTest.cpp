@@ -9,10 +9,7 @@
 
 namespace {
 
-using ::PrintTo; // the cases below print by their name
-
-struct TextCase {
-    const char* name;
+struct TextCase : NamedCase {
     OpenFailure failure;
     std::optional<DeviceAccess> device;
     const char* reason;

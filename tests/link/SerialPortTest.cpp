@@ -24,7 +24,6 @@
 
 namespace {
 
-using ::PrintTo; // the cases below print by their name
 using namespace std::chrono_literals;
 
 constexpr unsigned Com = 5;
@@ -49,8 +48,7 @@ QueuePacket QueryQueue(HFILE handle, ULONG function)
     return {result, word(0), word(2)};
 }
 
-struct NameCase {
-    const char* name;
+struct NameCase : NamedCase {
     const char* portName;
     unsigned number;
 };

@@ -16,8 +16,6 @@
 
 namespace {
 
-using ::PrintTo; // the cases below print by their name
-
 constexpr const char* Device = "/dev/ttyUSB0";
 
 class LockFolder : public testing::Test {
@@ -45,8 +43,7 @@ protected:
     std::filesystem::path folder_;
 };
 
-struct NameCase {
-    const char* name;
+struct NameCase : NamedCase {
     const char* device;
     const char* lockName;
 };
@@ -91,8 +88,7 @@ TEST_F(LockFolder, ReleaseRemovesTheFileUnlessItNamesAnotherProcessByThen)
     EXPECT_EQ(Slurp(LockFile()), UucpLockText(other.Pid()));
 }
 
-struct ContentCase {
-    const char* name;
+struct ContentCase : NamedCase {
     // The lock file found, made from the PID of a live and of an ended process.
     std::function<std::string(pid_t live, pid_t gone)> content;
     bool refused;

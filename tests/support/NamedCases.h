@@ -5,8 +5,15 @@
 #include <ostream>
 #include <string>
 
-// Every table of cases names each case by its `name` field, so that the list of tests and a
-// failure both say which case it is: ByCaseName names the test, PrintTo shows the parameter.
+// Every table of cases names each case by its name, so that the list of tests and a failure
+// both say which case it is: ByCaseName names the test, PrintTo shows the parameter.
+
+// A case of a table. GoogleTest looks for a printer in the namespaces of the case's type and
+// of its bases, so deriving from this finds the one below wherever the case is declared, an
+// unnamed namespace included.
+struct NamedCase {
+    const char* name;
+};
 
 struct ByCaseName {
     template <typename Case>
@@ -16,8 +23,6 @@ struct ByCaseName {
     }
 };
 
-// GoogleTest finds a printer by the namespace of the case's type: cases declared in an
-// unnamed namespace bring this one into it with `using ::PrintTo;`.
 template <class Case>
     requires requires(const Case& c, std::ostream& out) { out << c.name; }
 void PrintTo(const Case& c, std::ostream* out)

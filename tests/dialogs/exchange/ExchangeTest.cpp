@@ -16,7 +16,6 @@
 
 namespace {
 
-using ::PrintTo; // the cases below print by their name
 using namespace std::chrono_literals;
 using modemsim::Fault;
 using modemsim::Trigger;
@@ -82,8 +81,7 @@ TEST_F(Exchange, LoggedRepliesFollowEachOtherLineByLineWhileTheWindowKeepsRunnin
     EXPECT_TRUE(windowRan);
 }
 
-struct ReplyCase {
-    const char* name;
+struct ReplyCase : NamedCase {
     std::string raw;
     Lines lines;
 };
@@ -218,8 +216,7 @@ TEST_F(Exchange, ReplyBudgetCountsFromTheEndOfTheWritersWait)
 
 // A budget that has run out when the line is read still lets that line count, as long as it
 // had fully arrived: the verdict on the line comes before the time test.
-struct LastLineCase {
-    const char* name;
+struct LastLineCase : NamedCase {
     std::string raw;
     std::string raised;
 };
@@ -289,8 +286,7 @@ TEST_F(Exchange, RawReplyKeepsItsFirst255BytesAndDropsTheRest)
     EXPECT_EQ(LinesOf(reply), (Lines{"ATI1", "A5F3", "", "OK"}));
 }
 
-struct AppendCase {
-    const char* name;
+struct AppendCase : NamedCase {
     std::string text;
     Lines entries;
 };

@@ -21,8 +21,6 @@ static void RegisterFormResources()
 
 namespace {
 
-using ::PrintTo; // the cases below print by their name
-
 class NotebookForm : public testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -133,8 +131,7 @@ TEST_F(NotebookForm, ComboBoxesHoldTheirItemsInTheStoredOrder)
                                         "Norway", "Portugal", "Spain", "Sweden", "Switzerland", "United Kingdom"}));
 }
 
-struct SpinCase {
-    const char* name;
+struct SpinCase : NamedCase {
     int nr;
     int value;
     int expected;
@@ -155,8 +152,7 @@ INSTANTIATE_TEST_SUITE_P(Values, NotebookSpinEdits,
                                          SpinCase{"Tone14Two", 14, 2, 2}, SpinCase{"Digit20AboveNine", 20, 10, 1}),
                          ByCaseName());
 
-struct IndexCase {
-    const char* name;
+struct IndexCase : NamedCase {
     int index;
 };
 

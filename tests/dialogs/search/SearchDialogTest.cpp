@@ -22,7 +22,6 @@
 
 namespace {
 
-using ::PrintTo; // the cases below print by their name
 using modemsim::Fault;
 using modemsim::Trigger;
 const std::vector<std::string> OneAttempt{"AT&F0", "ATE1V1", "ATI3"};
@@ -156,8 +155,7 @@ TEST_F(SearchDialog, IdentifiesTheModemAndLeavesItsPortOpen)
     EXPECT_TRUE(modem.WaitForCommandLines(1, std::chrono::seconds(5))) << "the port is ready for the notebook";
 }
 
-struct IdentificationCase {
-    const char* name;
+struct IdentificationCase : NamedCase {
     std::string answer; // everything the modem sends back to "ATI3"
     bool identified;
 };
@@ -191,8 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                     IdentificationCase{"AnotherModem", "ATI3\rZYXEL OMNI.NET\r\n\r\nOK\r\n", false}),
     ByCaseName());
 
-struct FailureCase {
-    const char* name;
+struct FailureCase : NamedCase {
     std::function<void(SearchDialog&, modemsim::Modem&)> arrange;
     bool portOpenAfterwards;
 };

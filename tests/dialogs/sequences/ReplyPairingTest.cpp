@@ -15,7 +15,6 @@
 
 namespace {
 
-using ::PrintTo; // the cases below print by their name
 using namespace std::chrono_literals;
 using modemsim::Fault;
 using modemsim::Trigger;
@@ -90,8 +89,7 @@ std::string SixKilobytesOfInformation()
     return lines + "OK\r\n";
 }
 
-struct PaceCase {
-    const char* name;
+struct PaceCase : NamedCase {
     unsigned bitsPerSecond;
 };
 
@@ -125,8 +123,7 @@ TEST_P(InformationBeyondTheIdentity, LeavesEveryValueInItsOwnControlAndTheSendWr
 INSTANTIATE_TEST_SUITE_P(TNotebookDlg1, InformationBeyondTheIdentity,
                          testing::Values(PaceCase{"AtOnce", 0}, PaceCase{"AtTheLinesPace", 14400}), ByCaseName());
 
-struct LateCase {
-    const char* name;
+struct LateCase : NamedCase {
     Fault fault;
     Lines late;
 };

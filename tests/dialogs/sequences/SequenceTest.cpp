@@ -21,7 +21,6 @@ namespace {
 using modemsim::Fault;
 using modemsim::Trigger;
 using Lines = std::vector<std::string>;
-using ::PrintTo; // the cases below print by their name
 
 // What stood in modem.log before the program ran.
 const std::string EarlierLog = "an earlier log\r\nOK\r\n";
@@ -121,8 +120,7 @@ TEST_F(Sequence, FailureInProductLineTwoKeepsWhatWasReadAndLeavesTheRestAsStored
     EXPECT_TRUE(form->TabbedNotebook1->Enabled());
 }
 
-struct FailureCase {
-    const char* name;
+struct FailureCase : NamedCase {
     Trigger trigger;
     Fault fault;
     std::int32_t progress;
@@ -301,8 +299,7 @@ TEST_F(Sequence, FailedSendStopsAtTheFailingCommand)
     EXPECT_TRUE(form->TabbedNotebook1->Enabled());
 }
 
-struct StuckCase {
-    const char* name;
+struct StuckCase : NamedCase {
     Fault fault;
 };
 
@@ -331,8 +328,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StuckCase{"Trickle", Fault::Stream("AT&Z*2=5551236\r", '\0', std::chrono::milliseconds(500))}),
     ByCaseName());
 
-struct UnwritableCase {
-    const char* name;
+struct UnwritableCase : NamedCase {
     // Puts what stands as modem.log into the current folder; what it gives holds while the
     // read saves.
     std::function<std::shared_ptr<void>()> arrange;
@@ -440,8 +436,7 @@ TEST_F(Sequence, ASymlinkNamedModemLogIsReplacedAndItsTargetLeftAlone)
     EXPECT_EQ(LogFile(), CrLfText(DefaultReadLog()));
 }
 
-struct SwitchCase {
-    const char* name;
+struct SwitchCase : NamedCase {
     std::vector<std::string> arguments;
     bool saves;
 };
