@@ -49,9 +49,15 @@ ChildProcess::ChildProcess(const std::vector<std::string>& arguments, const std:
 
 ChildProcess::~ChildProcess()
 {
+    End();
+}
+
+void ChildProcess::End()
+{
     if (Running()) {
         kill(pid_, SIGKILL);
         waitpid(pid_, &status_, 0);
+        reaped_ = true;
     }
 }
 

@@ -23,6 +23,8 @@ public:
     bool Running();
     // Sends the program a signal, as the system does (SIGTERM at shut-down).
     void Signal(int number);
+    // Kills the program if it still runs and reaps it: its PID then names no live process.
+    void End();
     pid_t Pid() const { return pid_; }
 
 private:

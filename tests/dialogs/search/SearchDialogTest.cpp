@@ -1,3 +1,4 @@
+#include "tests/support/ModalWatch.h"
 #include "tests/support/ModemOnCom.h"
 #include "tests/support/NamedCases.h"
 
@@ -44,16 +45,11 @@ bool PortHeld(const std::string& path)
     return held;
 }
 
-// Presses the button of every message box that comes up, from a timer, since the dialog
-// waits inside the box's loop; notes what each box and the dialog behind it showed.
+// Presses the first button of every message box that comes up; notes what each box and the
+// dialog behind it showed.
 class MessageBoxWatch {
 public:
-    explicit MessageBoxWatch(const TFindModem& dialog) : dialog_(dialog)
-    {
-        timer_.setInterval(5);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { PressBox(); });
-        timer_.start();
-    }
+    explicit MessageBoxWatch(const TFindModem& dialog) : dialog_(dialog) {}
 
     int Boxes() const { return boxes_; }
     const QString& Title() const { return title_; }
@@ -61,9 +57,9 @@ public:
     bool FailureLabelWhileShown() const { return failureLabelWhileShown_; }
 
 private:
-    void PressBox()
+    void PressBox(QWidget& modal)
     {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        auto* box = qobject_cast<QMessageBox*>(&modal);
         if (box == nullptr || box->buttons().isEmpty()) {
             return;
         }
@@ -75,11 +71,12 @@ private:
     }
 
     const TFindModem& dialog_;
-    QTimer timer_;
     int boxes_ = 0;
     QString title_;
     QString text_;
     bool failureLabelWhileShown_ = false;
+    // Last, so that it looks only once everything it writes is there.
+    ModalWatch watch_{[this](QWidget& modal) { PressBox(modal); }};
 };
 
 // What the dialog looked like while its attempt let window messages through.
