@@ -12,12 +12,12 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/classlib/ModalPresser.h"
+#include "tests/support/ModalPresser.h"
+#include "tests/support/NamedCases.h"
 
 namespace {
 
-struct TypedCase {
-    const char* name;
+struct TypedCase : NamedCase {
     const char* typed;
     int expected;
 };
@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(Typed, SpinEditTyping,
                          testing::Values(TypedCase{"InRange", "3", 3}, TypedCase{"AboveMax", "12", 3},
                                          TypedCase{"BelowMin", "-5", 1}, TypedCase{"EmptyCountsAsZero", "", 1},
                                          TypedCase{"Huge", "99999999999999999999", 3}, TypedCase{"Letters", "x1", 2}),
-                         [](const auto& testCase) { return testCase.param.name; });
+                         ByCaseName());
 
 TEST(SpinEdit, IgnoresAValueOutsideItsRange)
 {
@@ -83,7 +83,11 @@ TEST(Edit, KeepsEveryByteOfItsText)
     EXPECT_EQ(edit.Text(), bytes);
 }
 
-class ComboBoxIndex : public testing::TestWithParam<int> {};
+struct IndexCase : NamedCase {
+    int index;
+};
+
+class ComboBoxIndex : public testing::TestWithParam<IndexCase> {};
 
 TEST_P(ComboBoxIndex, OutsideTheItemsClearsTheSelectionAndTheText)
 {
@@ -94,14 +98,17 @@ TEST_P(ComboBoxIndex, OutsideTheItemsClearsTheSelectionAndTheText)
     EXPECT_EQ(box.ItemIndex(), -1) << "adding items selects nothing";
     box.SetItemIndex(2);
     EXPECT_EQ(box.Text(), "Most");
-    box.SetItemIndex(GetParam());
+    box.SetItemIndex(GetParam().index);
     EXPECT_EQ(box.ItemIndex(), -1);
     EXPECT_EQ(box.Text(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Indexes, ComboBoxIndex, testing::Values(-1, 4, 100, -7));
+INSTANTIATE_TEST_SUITE_P(Indexes, ComboBoxIndex,
+                         testing::Values(IndexCase{"MinusOne", -1}, IndexCase{"JustPastTheLast", 4},
+                                         IndexCase{"FarPastTheLast", 100}, IndexCase{"FarBelowZero", -7}),
+                         ByCaseName());
 
-struct ProgressCase {
+struct ProgressCase : NamedCase {
     int max;
     int position;
     int percent;
@@ -122,9 +129,12 @@ TEST_P(ProgressBar, KeepsThePositionAndShowsTheWholePerCentHeldWithinTheBar)
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, ProgressBar,
-                         testing::Values(ProgressCase{22, 0, 0, 0}, ProgressCase{22, 11, 50, 50},
-                                         ProgressCase{22, 7, 31, 31}, ProgressCase{22, 23, 100, 100},
-                                         ProgressCase{17, 17, 100, 100}, ProgressCase{22, -3, 0, 0}));
+                         testing::Values(ProgressCase{"AtZero", 22, 0, 0, 0}, ProgressCase{"Half", 22, 11, 50, 50},
+                                         ProgressCase{"PerCentRoundedDown", 22, 7, 31, 31},
+                                         ProgressCase{"AboveTheMaximum", 22, 23, 100, 100},
+                                         ProgressCase{"AtTheMaximum", 17, 17, 100, 100},
+                                         ProgressCase{"BelowZero", 22, -3, 0, 0}),
+                         ByCaseName());
 
 TEST(ListBox, KeepsItemsInTheOrderAddedWithDuplicates)
 {
@@ -186,7 +196,9 @@ TEST(Timer, CallsItsHandlerUntilStopped)
         }
     });
     timer.Start();
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !timer.Running(); }, 5000)) << "the handler did not stop it";
+    // A timer that still ran would tick again within these ten intervals.
+    QTest::qWait(10);
     EXPECT_EQ(ticks, 2);
     EXPECT_FALSE(timer.Running());
 }

@@ -1,5 +1,6 @@
 #include "platform/classlib/Conversions.h"
 #include "platform/classlib/Exception.h"
+#include "tests/support/NamedCases.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,7 @@
 
 namespace {
 
-struct StrToIntCase {
+struct StrToIntCase : NamedCase {
     std::string text;
     std::optional<int> value; // empty: EConvertError
 };
@@ -26,24 +27,25 @@ TEST_P(StrToIntTable, ReadsOrRejects)
 }
 
 INSTANTIATE_TEST_SUITE_P(Conversions, StrToIntTable, testing::Values(
-    StrToIntCase{"", 0},
-    StrToIntCase{"0", 0},
-    StrToIntCase{"226", 226},
-    StrToIntCase{"  161  ", 161},
-    StrToIntCase{"-1", -1},
-    StrToIntCase{"+7", 7},
-    StrToIntCase{"007", 7},
-    StrToIntCase{"2147483647", 2147483647},
-    StrToIntCase{"-2147483648", -2147483647 - 1},
-    StrToIntCase{"2147483648", std::nullopt},
-    StrToIntCase{"99999999999999999999", std::nullopt},
-    StrToIntCase{" ", std::nullopt},
-    StrToIntCase{"-", std::nullopt},
-    StrToIntCase{"1 2", std::nullopt},
-    StrToIntCase{"12a", std::nullopt},
-    StrToIntCase{"\t5", std::nullopt},
-    StrToIntCase{"5\r", std::nullopt},
-    StrToIntCase{"OK", std::nullopt}));
+    StrToIntCase{"Empty", "", 0},
+    StrToIntCase{"Zero", "0", 0},
+    StrToIntCase{"Digits", "226", 226},
+    StrToIntCase{"BlanksAround", "  161  ", 161},
+    StrToIntCase{"Minus", "-1", -1},
+    StrToIntCase{"Plus", "+7", 7},
+    StrToIntCase{"LeadingZeros", "007", 7},
+    StrToIntCase{"Largest", "2147483647", 2147483647},
+    StrToIntCase{"Smallest", "-2147483648", -2147483647 - 1},
+    StrToIntCase{"BeyondTheLargest", "2147483648", std::nullopt},
+    StrToIntCase{"Huge", "99999999999999999999", std::nullopt},
+    StrToIntCase{"OnlyABlank", " ", std::nullopt},
+    StrToIntCase{"OnlyAMinus", "-", std::nullopt},
+    StrToIntCase{"BlankBetweenDigits", "1 2", std::nullopt},
+    StrToIntCase{"LetterBehind", "12a", std::nullopt},
+    StrToIntCase{"LeadingTab", "\t5", std::nullopt},
+    StrToIntCase{"TrailingCr", "5\r", std::nullopt},
+    StrToIntCase{"Word", "OK", std::nullopt}),
+    ByCaseName());
 
 TEST(Conversions, UpperCaseTouchesOnlyAsciiLetters)
 {

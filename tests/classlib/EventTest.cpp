@@ -29,6 +29,7 @@ TEST(TEvent, SettingFromAnotherThreadEndsAWaitingWait)
 {
     TEvent event;
     std::jthread setter([&event] {
+        // Nothing shows that the wait has begun: a while later, it surely has.
         std::this_thread::sleep_for(20ms);
         event.SetEvent();
     });

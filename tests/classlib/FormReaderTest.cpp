@@ -1,4 +1,5 @@
 #include "platform/classlib/forms/Controls.h"
+#include "tests/support/NamedCases.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -103,8 +104,7 @@ TEST_F(FormReader, PlacesControlsFromTheLowerLeftCorner)
     EXPECT_EQ(form.Button1->Widget()->geometry(), QRect(10, 50, 80, 30));
 }
 
-struct BadDescription {
-    const char* name;
+struct BadDescription : NamedCase {
     std::string description;
     std::vector<std::string> inMessage;
 };
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadDescription{"UnclosedText", "object TestForm: TTestForm\n  Caption = 'open\nend\n", {"line 2", "not closed"}},
         BadDescription{"MissingEnd", "object TestForm: TTestForm\n  Caption = 'x'\n", {"\"end\" of TTestForm is missing"}},
         BadDescription{"BadNumber", Describe("  object Label1: TLabel\n    Left = 12x\n  end\n"), {"line 15", "not a number"}}),
-    [](const auto& testCase) { return testCase.param.name; });
+    ByCaseName());
 
 TEST_F(FormReader, AnUnregisteredFormClassCannotBeBuilt)
 {

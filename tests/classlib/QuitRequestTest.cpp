@@ -2,6 +2,7 @@
 // Escape would answer it, so that the program can end. Modal forms: FormReaderTest.
 
 #include "platform/classlib/forms/Controls.h"
+#include "tests/support/NamedCases.h"
 
 #include <QTimer>
 
@@ -9,8 +10,7 @@
 
 namespace {
 
-struct BoxCase {
-    const char* name;
+struct BoxCase : NamedCase {
     TMsgDlgButtons buttons;
     TModalResult answer;
 };
@@ -31,7 +31,7 @@ INSTANTIATE_TEST_SUITE_P(MessageDialog, QuitAtABox,
                          testing::Values(BoxCase{"OkAlone", mbOk, mrOk}, BoxCase{"YesNo", mbYes | mbNo, mrNo},
                                          BoxCase{"OkCancel", mbOk | mbCancel, mrCancel},
                                          BoxCase{"YesNoCancel", mbYes | mbNo | mbCancel, mrCancel}),
-                         [](const auto& tested) { return std::string(tested.param.name); });
+                         ByCaseName());
 
 TEST(QuitRequest, ABoxThatComesUpAfterwardsIsAnsweredAtOnce)
 {

@@ -1,6 +1,7 @@
 #include "platform/classlib/StringList.h"
 #include "tests/support/FileContent.h"
 #include "tests/support/FullFileSystems.h"
+#include "tests/support/NamedCases.h"
 #include "tests/support/WithoutPermissionOverride.h"
 
 #include <gtest/gtest.h>
@@ -22,8 +23,7 @@ std::vector<std::string> LinesOf(const TStrings& strings)
     return lines;
 }
 
-struct TextCase {
-    const char* name;
+struct TextCase : NamedCase {
     std::string text;
     std::vector<std::string> lines;
 };
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"LeadingEmptyLine", "\r\nx", {"", "x"}},
                     TextCase{"LongPieceIsCut", piece300 + "\r\n", {std::string(255, 'x'), std::string(45, 'x')}},
                     TextCase{"ExactlyTwoPieces", std::string(510, 'y'), {std::string(255, 'y'), std::string(255, 'y')}}),
-    [](const auto& testCase) { return testCase.param.name; });
+    ByCaseName());
 
 TEST(TStrings, GetTextStrEndsEveryLineWithCrLfAndAppendingKeepsTheOldLines)
 {

@@ -1,8 +1,8 @@
 // Failures in the middle of a read: the program says so once, logs "Error", saves the log,
 // gives the user back the notebook and still ends cleanly.
 
-#include "tests/e2e/DefaultRead.h"
 #include "tests/e2e/ProgramOnXvfb.h"
+#include "tests/support/DefaultRead.h"
 
 namespace {
 

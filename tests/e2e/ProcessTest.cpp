@@ -1,11 +1,12 @@
 // The process beside the system and the user's other serial programs: the quit signals of
 // the system and of the terminal, the port's lock file and its line settings.
 
-#include "tests/e2e/DefaultRead.h"
 #include "tests/e2e/ProgramOnXvfb.h"
-#include "tests/link/PseudoTerminal.h"
-#include "tests/link/UucpLockText.h"
+#include "tests/support/DefaultRead.h"
 #include "tests/support/FileContent.h"
+#include "tests/support/NamedCases.h"
+#include "tests/support/PseudoTerminal.h"
+#include "tests/support/UucpLockText.h"
 
 #include <csignal>
 #include <fcntl.h>
@@ -38,8 +39,7 @@ PeerLineSettings DeviceSettings(const std::string& path)
 
 using EndToEndProcess = ProgramOnXvfb;
 
-struct SignalCase {
-    const char* name;
+struct SignalCase : NamedCase {
     int number;
 };
 
@@ -68,7 +68,7 @@ TEST_P(QuitSignalDuringASend, LetsTheSendFinishSavesTheLogAndEndsWithZero)
 INSTANTIATE_TEST_SUITE_P(EndToEnd, QuitSignalDuringASend,
                          testing::Values(SignalCase{"TerminalClosed", SIGHUP}, SignalCase{"CtrlC", SIGINT},
                                          SignalCase{"SystemShutDown", SIGTERM}),
-                         [](const auto& tested) { return std::string(tested.param.name); });
+                         ByCaseName());
 
 TEST_F(EndToEndProcess, SigtermAtTheSearchDialogEndsTheProgramAtOnceAsCancelWould)
 {

@@ -1,9 +1,9 @@
 #include "tests/e2e/ProgramOnXvfb.h"
 
+#include "tests/support/FileContent.h"
+#include "tests/support/WaitUntil.h"
+
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <thread>
 
 #include <unistd.h>
@@ -11,35 +11,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-// An exact title as an anchored pattern for xdotool, every character taken literally.
-std::string ExactTitlePattern(const std::string& title)
-{
-    std::string pattern = "^";
-    for (const char c : title) {
-        if (std::string_view("\\^$.|?*+()[]{}").find(c) != std::string_view::npos) {
-            pattern += '\\';
-        }
-        pattern += c;
-    }
-    return pattern + "$";
-}
-
-// The pattern goes to the shell in single quotes.
-std::string Quoted(const std::string& text)
-{
-    std::string quoted = "'";
-    for (const char c : text) {
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return quoted + "'";
-}
-
-std::string Slurp(const std::filesystem::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 // No log line holds a CR or an LF of its own, so each one belongs to a CR LF.
 bool OnlyCrLfBreaks(const std::string& text)
@@ -54,17 +25,12 @@ bool OnlyCrLfBreaks(const std::string& text)
     return true;
 }
 
-bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit)
-{
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() >= end) {
-            return false;
-        }
-        std::this_thread::sleep_for(20ms);
-    }
-    return true;
-}
+// Each look at the log reads modem.log.
+constexpr std::chrono::milliseconds BetweenLooks{20};
+
+// The program gives no sign outside itself of having taken a click or a key, so a pause
+// lets it take one before the next step looks at its effect.
+constexpr std::chrono::milliseconds InputPause{150};
 
 } // namespace
 
@@ -100,50 +66,37 @@ void ProgramOnXvfb::StartProgram(const std::vector<std::string>& arguments)
 
 std::string ProgramOnXvfb::X(const std::string& command)
 {
-    return RunAndRead("DISPLAY=" + display_->Name() + " " + command + " 2>/dev/null");
-}
-
-std::string ProgramOnXvfb::ShownWindow(const std::string& title)
-{
-    std::string id;
-    std::istringstream(X("xdotool search --onlyvisible --name " + Quoted(ExactTitlePattern(title)))) >> id;
-    return id;
+    return display_->Run(command + " 2>/dev/null");
 }
 
 std::string ProgramOnXvfb::WaitForWindow(const std::string& title, std::chrono::milliseconds limit)
 {
-    std::string id;
-    WaitFor([&] {
-        id = ShownWindow(title);
-        return !id.empty();
-    }, limit);
-    return id;
+    return display_->WaitForWindow(title, limit);
 }
 
 bool ProgramOnXvfb::WaitUntilGone(const std::string& title, std::chrono::milliseconds limit)
 {
-    return WaitFor([&] { return ShownWindow(title).empty(); }, limit);
+    return display_->WaitUntilGone(title, limit);
 }
 
 void ProgramOnXvfb::Click(const std::string& window, Spot spot)
 {
     X("xdotool mousemove --sync --window " + window + " " + std::to_string(spot.x) + " " + std::to_string(spot.y) +
       " click 1");
-    // Lets the program take the click before the next step looks at its effect.
-    std::this_thread::sleep_for(150ms);
+    std::this_thread::sleep_for(InputPause);
 }
 
 void ProgramOnXvfb::Keys(const std::string& window, const std::string& keys)
 {
     // Without a window manager nothing moves the focus to a window but the program itself.
     X("xdotool windowfocus --sync " + window + " key " + keys);
-    std::this_thread::sleep_for(150ms);
+    std::this_thread::sleep_for(InputPause);
 }
 
 void ProgramOnXvfb::Type(const std::string& window, const std::string& text)
 {
-    X("xdotool windowfocus --sync " + window + " type " + Quoted(text));
-    std::this_thread::sleep_for(150ms);
+    X("xdotool windowfocus --sync " + window + " type " + ShellQuoted(text));
+    std::this_thread::sleep_for(InputPause);
 }
 
 void ProgramOnXvfb::StartAndConnect()
@@ -159,10 +112,10 @@ void ProgramOnXvfb::ConnectAndAwaitRead()
     StartAndConnect();
     ASSERT_TRUE(WaitUntilGone(SearchTitle, 10s)) << "the modem was not found";
     // The read's last reply, to "+GCI?", ends the file.
-    ASSERT_TRUE(WaitFor([&] {
+    ASSERT_TRUE(WaitUntil([&] {
         const std::vector<std::string> lines = ReadLog();
         return !lines.empty() && lines.back() == "OK" && lines.size() > 3 && lines[lines.size() - 4] == "AT+GCI?";
-    }, 30s)) << "the read did not end";
+    }, 30s, BetweenLooks)) << "the read did not end";
 }
 
 std::string ProgramOnXvfb::OpenSendWarning(std::chrono::milliseconds limit)
@@ -222,12 +175,12 @@ std::vector<std::string> ProgramOnXvfb::ReadLog()
 std::vector<std::string> ProgramOnXvfb::AwaitLog(std::size_t minimumLines, std::chrono::milliseconds limit)
 {
     std::string settled;
-    WaitFor([&] {
+    WaitUntil([&] {
         const std::string text = Slurp(LogFile());
         const bool same = !text.empty() && text == settled;
         settled = text;
         return same && ReadLog().size() >= minimumLines;
-    }, limit);
+    }, limit, BetweenLooks);
     const std::string text = Slurp(LogFile());
     EXPECT_TRUE(text.empty() || text.ends_with("\r\n")) << "the last line lacks its CR LF";
     EXPECT_TRUE(OnlyCrLfBreaks(text)) << "a CR or an LF outside a CR LF";

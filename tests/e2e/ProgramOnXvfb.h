@@ -1,14 +1,13 @@
 #pragma once
 
-#include "tests/dialogs/form/ChildProcess.h"
-#include "tests/dialogs/form/XvfbDisplay.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/XvfbDisplay.h"
 #include "tools/modemsim/Modem.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -74,7 +73,6 @@ protected:
 
 private:
     std::string X(const std::string& command);
-    std::string ShownWindow(const std::string& title);
     void SaveScreenOnFailure();
 
     std::unique_ptr<XvfbDisplay> display_;

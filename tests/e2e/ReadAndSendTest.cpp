@@ -1,8 +1,8 @@
 // The whole program against the simulated modem: the search, the read, a send after the user
 // changed settings on several pages, "~Cancel" in the middle of a read, and a cancelled search.
 
-#include "tests/e2e/DefaultRead.h"
 #include "tests/e2e/ProgramOnXvfb.h"
+#include "tests/support/DefaultRead.h"
 
 #include <thread>
 #include <tuple>

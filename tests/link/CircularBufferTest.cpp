@@ -1,6 +1,6 @@
 #include "link/CircularBuffer.h"
 
-#include "tests/link/NamedCases.h"
+#include "tests/support/NamedCases.h"
 
 #include <gtest/gtest.h>
 
@@ -22,14 +22,11 @@ std::vector<std::uint8_t> Pattern(std::size_t count)
     return bytes;
 }
 
-struct RingCase {
-    const char* name;
+struct RingCase : NamedCase {
     int pairsFirst; // put-and-take pairs that move both positions on before the case
     std::vector<std::uint8_t> bytes;
     bool clear; // empty the ring with Clear instead of taking the bytes one by one
 };
-
-void PrintTo(const RingCase& printed, std::ostream* out) { *out << printed.name; }
 
 class RingCases : public testing::TestWithParam<RingCase> {};
 

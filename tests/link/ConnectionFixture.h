@@ -1,7 +1,7 @@
 #pragma once
 
 #include "link/Unit4.h"
-#include "tests/link/PseudoTerminal.h"
+#include "tests/support/PseudoTerminal.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #include "tests/link/ConnectionFixture.h"
-#include "tests/link/NamedCases.h"
+#include "tests/support/NamedCases.h"
+#include "tests/support/WaitUntil.h"
 
 #include "platform/os2/SerialPort.h"
 
@@ -17,6 +18,9 @@ using namespace std::string_literals;
 
 using Connection = ConnectionOnPseudoTerminal;
 
+// The reader's ring has 4096 places, one of which always stays free.
+constexpr std::uint64_t ReaderRingHolds = 4095;
+
 std::string Flood(std::size_t count)
 {
     std::string bytes(count, '\0');
@@ -28,13 +32,13 @@ std::string Flood(std::size_t count)
 
 std::string ReadAll(TmodemConnection& connection, std::size_t count)
 {
-    const auto deadline = std::chrono::steady_clock::now() + 20s;
     std::string got;
-    while (got.size() < count && std::chrono::steady_clock::now() < deadline) {
-        if (connection.HasInput()) {
+    WaitUntil([&] {
+        while (got.size() < count && connection.HasInput()) {
             got += connection.ReadChar();
         }
-    }
+        return got.size() >= count;
+    }, 20s);
     return got;
 }
 
@@ -51,13 +55,10 @@ void ExpectOpenFails(TmodemConnection& connection)
     EXPECT_EQ(connection.PortHandle, 0u);
 }
 
-struct FrameCase {
-    const char* name;
+struct FrameCase : NamedCase {
     std::string command;
     std::string frame;
 };
-
-void PrintTo(const FrameCase& printed, std::ostream* out) { *out << printed.name; }
 
 class Framing : public ConnectionOnPseudoTerminal, public testing::WithParamInterface<FrameCase> {};
 
@@ -90,6 +91,8 @@ TEST_F(Connection, NewConnectionHasNothingInOrOut)
 TEST_F(Connection, NothingMovesBeforeTheFirstOpenThenBothWays)
 {
     connection.SendCommand("I3");
+    // Nothing is to happen, so there is nothing to wait for: the writer must leave the
+    // command alone for a while.
     std::this_thread::sleep_for(150ms);
     EXPECT_FALSE(connection.OutputEmpty()); // the writer has not started
 
@@ -105,10 +108,7 @@ TEST_F(Connection, NothingMovesBeforeTheFirstOpenThenBothWays)
 void AwaitIdleWaitRunOut(const TcomportOutThread& writer)
 {
     const std::uint64_t before = writer.IdleWaitsRunOut();
-    const auto deadline = std::chrono::steady_clock::now() + 5s;
-    while (writer.IdleWaitsRunOut() == before && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(1ms);
-    }
+    WaitUntil([&] { return writer.IdleWaitsRunOut() > before; }, 5s);
     ASSERT_GT(writer.IdleWaitsRunOut(), before) << "the idle writer does not wait";
 }
 
@@ -174,6 +174,8 @@ TEST_F(Connection, FailedReopenThenGoodOpen)
     connection.PortNumber = 0;
     ExpectOpenFails(connection);
     modem.Send("LOST?\r");
+    // Nothing is to happen, so there is nothing to wait for: the reader must move nothing
+    // for a while.
     std::this_thread::sleep_for(100ms);
     EXPECT_FALSE(connection.HasInput());
 
@@ -209,7 +211,8 @@ TEST_F(Connection, FloodWhileNobodyReadsLosesNothing)
     connection.OpenPort();
     const std::string sent = Flood(100000);
     std::jthread flooding([&] { modem.Send(sent); });
-    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(WaitUntil([&] { return connection.InThread->BytesMovedIn() == ReaderRingHolds; }, 5s))
+        << "the reader's ring did not fill";
     const std::string received = ReadAll(connection, sent.size());
     ASSERT_EQ(received.size(), sent.size());
     EXPECT_TRUE(received == sent);
@@ -218,8 +221,10 @@ TEST_F(Connection, FloodWhileNobodyReadsLosesNothing)
 TEST_F(Connection, ClearInputDropsWhatHasArrived)
 {
     connection.OpenPort();
-    modem.Send("NOISE\r\n");
-    std::this_thread::sleep_for(100ms);
+    const std::string noise = "NOISE\r\n";
+    modem.Send(noise);
+    ASSERT_TRUE(WaitUntil([&] { return connection.InThread->BytesMovedIn() == noise.size(); }, 5s))
+        << "the noise did not reach the reader's ring";
     ASSERT_TRUE(connection.HasInput());
     connection.ClearInput();
     EXPECT_FALSE(connection.HasInput());

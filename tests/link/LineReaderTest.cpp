@@ -1,5 +1,5 @@
 #include "tests/link/ConnectionFixture.h"
-#include "tests/link/NamedCases.h"
+#include "tests/support/NamedCases.h"
 
 #include <chrono>
 #include <string>
@@ -11,13 +11,10 @@ namespace {
 using namespace std::chrono_literals;
 using namespace std::string_literals;
 
-struct LineCase {
-    const char* name;
+struct LineCase : NamedCase {
     std::string received;
     std::vector<std::string> lines;
 };
-
-void PrintTo(const LineCase& printed, std::ostream* out) { *out << printed.name; }
 
 class LineReader : public ConnectionOnPseudoTerminal, public testing::WithParamInterface<LineCase> {};
 

@@ -1,5 +1,5 @@
 #include "platform/os2/OpenFailureReport.h"
-#include "tests/link/NamedCases.h"
+#include "tests/support/NamedCases.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,7 @@
 
 namespace {
 
-struct TextCase {
-    const char* name;
+struct TextCase : NamedCase {
     OpenFailure failure;
     std::optional<DeviceAccess> device;
     const char* reason;

@@ -1,20 +1,11 @@
 #pragma once
 
-#include <sys/types.h>
+#include "tests/support/ChildProcess.h"
 
 // A process of the test's own that does nothing until it is ended; its PID then names no
-// live process.
-class OtherProcess {
+// live process. A program of its own rather than a fork: a forked copy of a test with
+// threads, under a sanitizer above all, is no safe place to wait in.
+class OtherProcess : public ChildProcess {
 public:
-    OtherProcess();
-    ~OtherProcess();
-    OtherProcess(const OtherProcess&) = delete;
-    OtherProcess& operator=(const OtherProcess&) = delete;
-
-    pid_t Pid() const { return pid_; }
-    void End();
-
-private:
-    pid_t pid_ = -1;
-    bool ended_ = false;
+    OtherProcess() : ChildProcess({"sleep", "infinity"}, {}) {}
 };

@@ -2,9 +2,11 @@
 #include "platform/os2/SerialPort.h"
 #include "platform/os2/UucpLock.h"
 #include "tests/link/OtherProcess.h"
-#include "tests/link/PseudoTerminal.h"
-#include "tests/link/UucpLockText.h"
 #include "tests/support/FileContent.h"
+#include "tests/support/NamedCases.h"
+#include "tests/support/PseudoTerminal.h"
+#include "tests/support/UucpLockText.h"
+#include "tests/support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -46,8 +48,8 @@ QueuePacket QueryQueue(HFILE handle, ULONG function)
     return {result, word(0), word(2)};
 }
 
-struct NameCase {
-    const char* name;
+struct NameCase : NamedCase {
+    const char* portName;
     unsigned number;
 };
 
@@ -55,14 +57,17 @@ class PortNames : public testing::TestWithParam<NameCase> {};
 
 TEST_P(PortNames, OnlyComOneTo255WithoutLeadingZero)
 {
-    EXPECT_EQ(ComPortNumber(GetParam().name), GetParam().number);
+    EXPECT_EQ(ComPortNumber(GetParam().portName), GetParam().number);
 }
 
 INSTANTIATE_TEST_SUITE_P(ComPortNumber, PortNames,
-                         testing::Values(NameCase{"COM1", 1}, NameCase{"COM16", 16}, NameCase{"COM255", 255},
-                                         NameCase{"COM0", 0}, NameCase{"COM256", 0}, NameCase{"COM01", 0},
-                                         NameCase{"COM", 0}, NameCase{"COM1 ", 0}, NameCase{"COM-1", 0},
-                                         NameCase{"LPT1", 0}));
+                         testing::Values(NameCase{"One", "COM1", 1}, NameCase{"Sixteen", "COM16", 16},
+                                         NameCase{"Highest", "COM255", 255}, NameCase{"Zero", "COM0", 0},
+                                         NameCase{"AboveTheHighest", "COM256", 0},
+                                         NameCase{"LeadingZero", "COM01", 0}, NameCase{"NoNumber", "COM", 0},
+                                         NameCase{"TrailingBlank", "COM1 ", 0}, NameCase{"Negative", "COM-1", 0},
+                                         NameCase{"NotCom", "LPT1", 0}),
+                         ByCaseName());
 
 TEST(ComDevicePath, VariableOverridesTheUsualName)
 {
@@ -183,16 +188,19 @@ TEST_F(SerialPort, ClosedHandleFailsEverywhereAndIsNeverGivenAgain)
 TEST_F(SerialPort, ReopensAtOnceWhileACallRunsOnTheOldHandle)
 {
     std::atomic<HFILE> current{0};
-    std::jthread poller([&current](std::stop_token stop) {
+    std::atomic<HFILE> queried{0};
+    std::jthread poller([&current, &queried](std::stop_token stop) {
         while (!stop.stop_requested()) {
-            QueryQueue(current.load(), ASYNC_GETINQUECOUNT);
+            const HFILE handle = current.load();
+            queried = handle;
+            QueryQueue(handle, ASYNC_GETINQUECOUNT);
         }
     });
     for (int round = 0; round < 30; ++round) {
         HFILE handle = 0;
         ASSERT_EQ(OpenCom(handle), NO_ERROR) << "round " << round;
         current = handle;
-        std::this_thread::sleep_for(3ms);
+        ASSERT_TRUE(WaitUntil([&] { return queried.load() == handle; }, 5s)) << "round " << round;
         ASSERT_EQ(DosClose(handle), NO_ERROR);
     }
 }

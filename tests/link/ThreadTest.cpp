@@ -38,6 +38,7 @@ protected:
 TEST(TThread, SuspendedThreadNeverRunsAndWaitsForNothing)
 {
     LoopingThread thread(true);
+    // Nothing is to happen, so there is nothing to wait for: the thread must not run for a while.
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     thread.WaitFor();
     EXPECT_EQ(thread.runs.load(), 0);

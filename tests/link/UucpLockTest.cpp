@@ -1,8 +1,8 @@
 #include "platform/os2/UucpLock.h"
-#include "tests/link/NamedCases.h"
 #include "tests/link/OtherProcess.h"
-#include "tests/link/UucpLockText.h"
 #include "tests/support/FileContent.h"
+#include "tests/support/NamedCases.h"
+#include "tests/support/UucpLockText.h"
 #include "tests/support/WithoutPermissionOverride.h"
 
 #include <gtest/gtest.h>
@@ -43,8 +43,7 @@ protected:
     std::filesystem::path folder_;
 };
 
-struct NameCase {
-    const char* name;
+struct NameCase : NamedCase {
     const char* device;
     const char* lockName;
 };
@@ -89,8 +88,7 @@ TEST_F(LockFolder, ReleaseRemovesTheFileUnlessItNamesAnotherProcessByThen)
     EXPECT_EQ(Slurp(LockFile()), UucpLockText(other.Pid()));
 }
 
-struct ContentCase {
-    const char* name;
+struct ContentCase : NamedCase {
     // The lock file found, made from the PID of a live and of an ended process.
     std::function<std::string(pid_t live, pid_t gone)> content;
     bool refused;

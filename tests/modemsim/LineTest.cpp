@@ -58,6 +58,7 @@ TEST(LineTest, LineMayComeInPiecesAndLineFeedsAreIgnored)
     modem.Start();
     SlaveClient client(modem.SlavePath());
     client.Send("\nA");
+    // Each piece on its own, as a slow sender's line arrives.
     std::this_thread::sleep_for(5ms);
     client.Send("TI\n");
     std::this_thread::sleep_for(5ms);

@@ -2,8 +2,8 @@
 // "+GCI: " answer leaves in the box and the log. How the answer reads is tested on the
 // parser alone.
 
-#include "tests/dialogs/config/NotebookFixture.h"
-#include "tests/link/NamedCases.h"
+#include "tests/support/NotebookFixture.h"
+#include "tests/support/NamedCases.h"
 
 #include "platform/classlib/Exception.h"
 

@@ -2,8 +2,8 @@
 // wire, the control each value reaches, the option value as it is sent, and what each reply
 // leaves in the log. How the lines of a reply read is tested on the parsers alone.
 
-#include "tests/dialogs/config/NotebookFixture.h"
-#include "tests/link/NamedCases.h"
+#include "tests/support/NotebookFixture.h"
+#include "tests/support/NamedCases.h"
 
 #include "platform/classlib/Exception.h"
 

@@ -2,8 +2,8 @@
 // ListBox2 behind those already there, and its reply in the log. Which line is shown under
 // which caption is tested on the parser alone.
 
-#include "tests/dialogs/config/NotebookFixture.h"
-#include "tests/link/NamedCases.h"
+#include "tests/support/NotebookFixture.h"
+#include "tests/support/NamedCases.h"
 
 #include "platform/classlib/Exception.h"
 

@@ -2,8 +2,8 @@
 // "&V0" listing read into the controls of both pages and the log, and the send that stores
 // them in the modem. How a listing's lines and tokens read is tested on the parser alone.
 
-#include "tests/dialogs/config/NotebookFixture.h"
-#include "tests/link/NamedCases.h"
+#include "tests/support/NotebookFixture.h"
+#include "tests/support/NamedCases.h"
 
 #include "platform/classlib/Exception.h"
 #include "tools/modemsim/Listing.h"

@@ -1,5 +1,6 @@
-#include "tests/dialogs/exchange/ModemOnCom.h"
-#include "tests/link/NamedCases.h"
+#include "tests/support/ModemOnCom.h"
+#include "tests/support/NamedCases.h"
+#include "tests/support/WaitUntil.h"
 
 #include "dialogs/Unit2.h"
 #include "dialogs/Unit3.h"
@@ -80,13 +81,10 @@ TEST_F(Exchange, LoggedRepliesFollowEachOtherLineByLineWhileTheWindowKeepsRunnin
     EXPECT_TRUE(windowRan);
 }
 
-struct ReplyCase {
-    const char* name;
+struct ReplyCase : NamedCase {
     std::string raw;
     Lines lines;
 };
-
-void PrintTo(const ReplyCase& printed, std::ostream* out) { *out << printed.name; }
 
 class OkLine : public Exchange, public testing::WithParamInterface<ReplyCase> {};
 
@@ -206,6 +204,7 @@ TEST_F(Exchange, ReplyBudgetCountsFromTheEndOfTheWritersWait)
     bool writerBusy = false;
     QTimer::singleShot(0, [&] {
         writerBusy = !ModemConnection->OutputEmpty();
+        // The window's own work, which the budget must not count.
         std::this_thread::sleep_for(600ms);
     });
     TStringList reply;
@@ -217,13 +216,10 @@ TEST_F(Exchange, ReplyBudgetCountsFromTheEndOfTheWritersWait)
 
 // A budget that has run out when the line is read still lets that line count, as long as it
 // had fully arrived: the verdict on the line comes before the time test.
-struct LastLineCase {
-    const char* name;
+struct LastLineCase : NamedCase {
     std::string raw;
     std::string raised;
 };
-
-void PrintTo(const LastLineCase& printed, std::ostream* out) { *out << printed.name; }
 
 class LineReadAsTheBudgetEnds : public Exchange, public testing::WithParamInterface<LastLineCase> {};
 
@@ -232,11 +228,9 @@ TEST_P(LineReadAsTheBudgetEnds, StillCounts)
     modem.AddFault(Trigger::Command("&W0"), Fault::Raw(GetParam().raw));
     const std::uint64_t before = ModemConnection->InThread->BytesMovedIn();
     form->SendCommand("&W0");
-    const auto deadline = std::chrono::steady_clock::now() + 5s;
-    while (ModemConnection->InThread->BytesMovedIn() < before + GetParam().raw.size() &&
-           std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(1ms);
-    }
+    ASSERT_TRUE(WaitUntil([&] { return ModemConnection->InThread->BytesMovedIn() >= before + GetParam().raw.size(); },
+                          5s))
+        << "the reply did not reach the reader's ring";
     ASSERT_TRUE(ModemConnection->OutputEmpty());
     // Spent by the time the first line has been read.
     ReplyTimeout = 1e-15L;
@@ -292,13 +286,10 @@ TEST_F(Exchange, RawReplyKeepsItsFirst255BytesAndDropsTheRest)
     EXPECT_EQ(LinesOf(reply), (Lines{"ATI1", "A5F3", "", "OK"}));
 }
 
-struct AppendCase {
-    const char* name;
+struct AppendCase : NamedCase {
     std::string text;
     Lines entries;
 };
-
-void PrintTo(const AppendCase& printed, std::ostream* out) { *out << printed.name; }
 
 class AppendedText : public Exchange, public testing::WithParamInterface<AppendCase> {};
 

@@ -1,7 +1,8 @@
 #include "dialogs/Unit2.h"
 #include "dialogs/Unit3.h"
 #include "platform/classlib/Conversions.h"
-#include "tests/classlib/ModalPresser.h"
+#include "tests/support/ModalPresser.h"
+#include "tests/support/NamedCases.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -130,7 +131,7 @@ TEST_F(NotebookForm, ComboBoxesHoldTheirItemsInTheStoredOrder)
                                         "Norway", "Portugal", "Spain", "Sweden", "Switzerland", "United Kingdom"}));
 }
 
-struct SpinCase {
+struct SpinCase : NamedCase {
     int nr;
     int value;
     int expected;
@@ -145,22 +146,30 @@ TEST_P(NotebookSpinEdits, AValueOutsideTheRangeLeavesTheControlUnchanged)
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, NotebookSpinEdits,
-                         testing::Values(SpinCase{15, 12, 1}, SpinCase{15, 0, 0}, SpinCase{15, 9, 9}, SpinCase{1, 0, 1},
-                                         SpinCase{1, 4, 1}, SpinCase{8, 3, 3}, SpinCase{14, 2, 2}, SpinCase{20, 10, 1}));
+                         testing::Values(SpinCase{"Digit15AboveNine", 15, 12, 1}, SpinCase{"Digit15Zero", 15, 0, 0},
+                                         SpinCase{"Digit15Nine", 15, 9, 9}, SpinCase{"Tone1Zero", 1, 0, 1},
+                                         SpinCase{"Tone1AboveThree", 1, 4, 1}, SpinCase{"Tone8Three", 8, 3, 3},
+                                         SpinCase{"Tone14Two", 14, 2, 2}, SpinCase{"Digit20AboveNine", 20, 10, 1}),
+                         ByCaseName());
 
-class NotebookComboBoxes : public NotebookForm, public testing::WithParamInterface<int> {};
+struct IndexCase : NamedCase {
+    int index;
+};
+
+class NotebookComboBoxes : public NotebookForm, public testing::WithParamInterface<IndexCase> {};
 
 TEST_P(NotebookComboBoxes, AnIndexOutsideTheItemsLeavesNoSelectionAndNoText)
 {
     form_->SetComboBox(3, 2);
     EXPECT_EQ(form_->GetComboBox(3), 2);
     EXPECT_EQ(form_->ComboBox3->Text(), "Most");
-    form_->SetComboBox(3, GetParam());
+    form_->SetComboBox(3, GetParam().index);
     EXPECT_EQ(form_->GetComboBox(3), -1);
     EXPECT_EQ(form_->ComboBox3->Text(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Indexes, NotebookComboBoxes, testing::Values(4, -1));
+INSTANTIATE_TEST_SUITE_P(Indexes, NotebookComboBoxes,
+                         testing::Values(IndexCase{"PastTheLast", 4}, IndexCase{"MinusOne", -1}), ByCaseName());
 
 TEST_F(NotebookForm, SettersAndGettersAgree)
 {
@@ -373,8 +382,7 @@ TEST_F(NotebookForm, TheFirstTickStopsTheTimer)
     form_->Show();
     // The tick opens the search dialog modally; cancelling it ends the read at once.
     ModalPresser cancel("C&ancel");
-    QTest::qWait(700);
-    EXPECT_TRUE(cancel.Pressed());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return cancel.Pressed(); }, 5000));
     EXPECT_FALSE(form_->Timer1->Running());
 }
 

@@ -1,7 +1,7 @@
 // The real program on an X server of its own, driven as a user would with xdotool.
 
-#include "tests/dialogs/form/ChildProcess.h"
-#include "tests/dialogs/form/XvfbDisplay.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/XvfbDisplay.h"
 
 #include <gtest/gtest.h>
 
@@ -19,25 +19,12 @@ namespace {
 using namespace std::chrono_literals;
 
 const std::filesystem::path screenshots = SCREENSHOT_FOLDER;
+const std::string MainWindowTitle = "Tovik Zefra II setup (v.1.0)";
+const std::string SearchTitle = "Tovik Zefra II configuration, select com port";
 
 class OnXvfb : public testing::Test {
 protected:
-    std::string X(const std::string& command) { return RunAndRead("DISPLAY=" + display_.Name() + " " + command); }
-
-    // The id of the window with exactly that title, once it is there.
-    std::string FindWindow(const std::string& titlePattern, std::chrono::milliseconds limit)
-    {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        do {
-            std::istringstream ids(X("xdotool search --name '" + titlePattern + "' 2>/dev/null"));
-            std::string id;
-            if (ids >> id) {
-                return id;
-            }
-            std::this_thread::sleep_for(50ms);
-        } while (std::chrono::steady_clock::now() < end);
-        return {};
-    }
+    std::string X(const std::string& command) { return display_.Run(command); }
 
     // Clicks at a point given in the window's own coordinates.
     void ClickIn(const std::string& window, int x, int y)
@@ -63,17 +50,19 @@ protected:
 TEST_F(OnXvfb, TheProgramShowsItsMainWindowAndCancelEndsItWithExitCodeZero)
 {
     ChildProcess program({TOVIK_SETUP}, OnThisDisplay());
-    const std::string mainWindow = FindWindow("^Tovik Zefra II setup \\(v\\.1\\.0\\)$", 15s);
+    const std::string mainWindow = display_.WaitForWindow(MainWindowTitle, 15s);
     ASSERT_FALSE(mainWindow.empty()) << "no main window";
     std::filesystem::create_directories(screenshots);
+    // Qt draws the window once it is shown, and nothing outside the program tells when it is
+    // done; the picture is only looked at, never compared.
     std::this_thread::sleep_for(300ms);
     X("import -window " + mainWindow + " " + (screenshots / "program-main-window.png").string());
 
     // Once the search dialog opens on the first tick, it is cancelled first.
-    const std::string search = FindWindow("^Tovik Zefra II configuration, select com port$", 1500ms);
+    const std::string search = display_.WaitForWindow(SearchTitle, 1500ms);
     if (!search.empty()) {
         ClickIn(search, 295 + 42, 175 - 95 - 15);
-        std::this_thread::sleep_for(300ms);
+        ASSERT_TRUE(display_.WaitUntilGone(SearchTitle, 5s)) << "the search dialog stays";
     }
     ASSERT_TRUE(program.Running());
     // "~Cancel": 100 x 34 at x 515, lower edge 4 above the bottom of the 467 high client area.
@@ -84,8 +73,8 @@ TEST_F(OnXvfb, TheProgramShowsItsMainWindowAndCancelEndsItWithExitCodeZero)
 TEST_F(OnXvfb, SigtermFromTheSystemEndsTheProgramWithExitCodeZero)
 {
     ChildProcess program({TOVIK_SETUP}, OnThisDisplay());
-    ASSERT_FALSE(FindWindow("^Tovik Zefra II setup \\(v\\.1\\.0\\)$", 15s).empty()) << "no main window";
-    const std::string search = FindWindow("^Tovik Zefra II configuration, select com port$", 1500ms);
+    ASSERT_FALSE(display_.WaitForWindow(MainWindowTitle, 15s).empty()) << "no main window";
+    const std::string search = display_.WaitForWindow(SearchTitle, 1500ms);
     if (!search.empty()) {
         ClickIn(search, 295 + 42, 175 - 95 - 15);
     }

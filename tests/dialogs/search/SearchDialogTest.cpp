@@ -1,5 +1,6 @@
-#include "tests/dialogs/exchange/ModemOnCom.h"
-#include "tests/link/NamedCases.h"
+#include "tests/support/ModalWatch.h"
+#include "tests/support/ModemOnCom.h"
+#include "tests/support/NamedCases.h"
 
 #include "dialogs/Unit3.h"
 #include "link/Unit4.h"
@@ -44,16 +45,11 @@ bool PortHeld(const std::string& path)
     return held;
 }
 
-// Presses the button of every message box that comes up, from a timer, since the dialog
-// waits inside the box's loop; notes what each box and the dialog behind it showed.
+// Presses the first button of every message box that comes up; notes what each box and the
+// dialog behind it showed.
 class MessageBoxWatch {
 public:
-    explicit MessageBoxWatch(const TFindModem& dialog) : dialog_(dialog)
-    {
-        timer_.setInterval(5);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { PressBox(); });
-        timer_.start();
-    }
+    explicit MessageBoxWatch(const TFindModem& dialog) : dialog_(dialog) {}
 
     int Boxes() const { return boxes_; }
     const QString& Title() const { return title_; }
@@ -61,9 +57,9 @@ public:
     bool FailureLabelWhileShown() const { return failureLabelWhileShown_; }
 
 private:
-    void PressBox()
+    void PressBox(QWidget& modal)
     {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        auto* box = qobject_cast<QMessageBox*>(&modal);
         if (box == nullptr || box->buttons().isEmpty()) {
             return;
         }
@@ -75,11 +71,12 @@ private:
     }
 
     const TFindModem& dialog_;
-    QTimer timer_;
     int boxes_ = 0;
     QString title_;
     QString text_;
     bool failureLabelWhileShown_ = false;
+    // Last, so that it looks only once everything it writes is there.
+    ModalWatch watch_{[this](QWidget& modal) { PressBox(modal); }};
 };
 
 // What the dialog looked like while its attempt let window messages through.
@@ -155,13 +152,10 @@ TEST_F(SearchDialog, IdentifiesTheModemAndLeavesItsPortOpen)
     EXPECT_TRUE(modem.WaitForCommandLines(1, std::chrono::seconds(5))) << "the port is ready for the notebook";
 }
 
-struct IdentificationCase {
-    const char* name;
+struct IdentificationCase : NamedCase {
     std::string answer; // everything the modem sends back to "ATI3"
     bool identified;
 };
-
-void PrintTo(const IdentificationCase& printed, std::ostream* out) { *out << printed.name; }
 
 class Identification : public SearchDialog, public testing::WithParamInterface<IdentificationCase> {};
 
@@ -192,13 +186,10 @@ INSTANTIATE_TEST_SUITE_P(
                     IdentificationCase{"AnotherModem", "ATI3\rZYXEL OMNI.NET\r\n\r\nOK\r\n", false}),
     ByCaseName());
 
-struct FailureCase {
-    const char* name;
+struct FailureCase : NamedCase {
     std::function<void(SearchDialog&, modemsim::Modem&)> arrange;
     bool portOpenAfterwards;
 };
-
-void PrintTo(const FailureCase& printed, std::ostream* out) { *out << printed.name; }
 
 class Failure : public SearchDialog, public testing::WithParamInterface<FailureCase> {};
 

@@ -1,10 +1,10 @@
 // A modem that is slow or says more than it was asked: every reply still reaches the command
 // it answers, and what came late is logged, never taken for the next reply.
 
-#include "tests/classlib/ModalPresser.h"
 #include "tests/dialogs/sequences/SequenceFixture.h"
-#include "tests/e2e/DefaultRead.h"
-#include "tests/link/NamedCases.h"
+#include "tests/support/DefaultRead.h"
+#include "tests/support/ModalPresser.h"
+#include "tests/support/NamedCases.h"
 
 #include "link/Unit5.h"
 
@@ -89,12 +89,9 @@ std::string SixKilobytesOfInformation()
     return lines + "OK\r\n";
 }
 
-struct PaceCase {
-    const char* name;
+struct PaceCase : NamedCase {
     unsigned bitsPerSecond;
 };
-
-void PrintTo(const PaceCase& printed, std::ostream* out) { *out << printed.name; }
 
 class InformationBeyondTheIdentity : public ReplyPairing, public testing::WithParamInterface<PaceCase> {};
 
@@ -126,13 +123,10 @@ TEST_P(InformationBeyondTheIdentity, LeavesEveryValueInItsOwnControlAndTheSendWr
 INSTANTIATE_TEST_SUITE_P(TNotebookDlg1, InformationBeyondTheIdentity,
                          testing::Values(PaceCase{"AtOnce", 0}, PaceCase{"AtTheLinesPace", 14400}), ByCaseName());
 
-struct LateCase {
-    const char* name;
+struct LateCase : NamedCase {
     Fault fault;
     Lines late;
 };
-
-void PrintTo(const LateCase& printed, std::ostream* out) { *out << printed.name; }
 
 class LateAnswerToTheReadsEcho : public ReplyPairing, public testing::WithParamInterface<LateCase> {};
 

@@ -1,12 +1,10 @@
 #include "tests/dialogs/sequences/SequenceFixture.h"
 
-#include "tests/classlib/ModalPresser.h"
+#include "tests/support/ModalPresser.h"
 
 #include "platform/rtl/CommandLine.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 std::string CrLfText(const std::vector<std::string>& lines)
 {
@@ -15,12 +13,6 @@ std::string CrLfText(const std::vector<std::string>& lines)
         text += line + "\r\n";
     }
     return text;
-}
-
-std::string Slurp(const std::filesystem::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 void UseCommandLine(std::vector<std::string> arguments)

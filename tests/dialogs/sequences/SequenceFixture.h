@@ -1,6 +1,7 @@
 #pragma once
 
-#include "tests/dialogs/config/NotebookFixture.h"
+#include "tests/support/FileContent.h"
+#include "tests/support/NotebookFixture.h"
 
 #include <QByteArray>
 #include <QString>
@@ -11,9 +12,6 @@
 
 // Every line followed by CR LF, as "modem.log" holds them.
 std::string CrLfText(const std::vector<std::string>& lines);
-
-// Every byte of the file; empty when there is none.
-std::string Slurp(const std::filesystem::path& path);
 
 // The program's command line as if it had been started with these arguments.
 void UseCommandLine(std::vector<std::string> arguments);

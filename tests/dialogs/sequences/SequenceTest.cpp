@@ -1,7 +1,8 @@
-#include "tests/classlib/ModalPresser.h"
 #include "tests/dialogs/sequences/SequenceFixture.h"
-#include "tests/e2e/DefaultRead.h"
+#include "tests/support/DefaultRead.h"
 #include "tests/support/FullFileSystems.h"
+#include "tests/support/ModalPresser.h"
+#include "tests/support/NamedCases.h"
 #include "tests/support/WithoutPermissionOverride.h"
 
 #include "platform/rtl/CommandLine.h"
@@ -20,14 +21,9 @@ namespace {
 using modemsim::Fault;
 using modemsim::Trigger;
 using Lines = std::vector<std::string>;
-// The cases below are found by their namespace; the fixture's printer shows them by name.
-using ::PrintTo;
 
 // What stood in modem.log before the program ran.
 const std::string EarlierLog = "an earlier log\r\nOK\r\n";
-
-// Names each case of a table by its name field, so that a failure says which.
-constexpr auto ByName = [](const auto& tested) { return std::string(tested.param.name); };
 
 TEST_F(Sequence, CompleteReadFillsEveryEntryThenHidesThePanelAndEnablesTheNotebook)
 {
@@ -124,8 +120,7 @@ TEST_F(Sequence, FailureInProductLineTwoKeepsWhatWasReadAndLeavesTheRestAsStored
     EXPECT_TRUE(form->TabbedNotebook1->Enabled());
 }
 
-struct FailureCase {
-    const char* name;
+struct FailureCase : NamedCase {
     Trigger trigger;
     Fault fault;
     std::int32_t progress;
@@ -165,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Fault::Stream("AT&Z*2?\r", '\xff', std::chrono::milliseconds(1)), 2, {"OK", "Error"}},
         FailureCase{"ValueThatTricklesWithoutEnd", Trigger::Command("I4"),
                     Fault::Stream("ATI4\r", '\0', std::chrono::milliseconds(500)), 18, {"OK", "Error"}}),
-    ByName);
+    ByCaseName());
 
 TEST_F(Sequence, SilentModemLeavesTheFormAsStored)
 {
@@ -304,8 +299,7 @@ TEST_F(Sequence, FailedSendStopsAtTheFailingCommand)
     EXPECT_TRUE(form->TabbedNotebook1->Enabled());
 }
 
-struct StuckCase {
-    const char* name;
+struct StuckCase : NamedCase {
     Fault fault;
 };
 
@@ -332,10 +326,9 @@ INSTANTIATE_TEST_SUITE_P(
     TNotebookDlg1, StuckDuringTheSend,
     testing::Values(StuckCase{"Stream", Fault::Stream("", '\xff', std::chrono::milliseconds(1))},
                     StuckCase{"Trickle", Fault::Stream("AT&Z*2=5551236\r", '\0', std::chrono::milliseconds(500))}),
-    ByName);
+    ByCaseName());
 
-struct UnwritableCase {
-    const char* name;
+struct UnwritableCase : NamedCase {
     // Puts what stands as modem.log into the current folder; what it gives holds while the
     // read saves.
     std::function<std::shared_ptr<void>()> arrange;
@@ -431,7 +424,7 @@ INSTANTIATE_TEST_SUITE_P(
                            return std::shared_ptr<void>(std::make_shared<FileSizeLimit>(EarlierLog.size()));
                        },
                        "File too large"}),
-    ByName);
+    ByCaseName());
 
 TEST_F(Sequence, ASymlinkNamedModemLogIsReplacedAndItsTargetLeftAlone)
 {
@@ -443,8 +436,7 @@ TEST_F(Sequence, ASymlinkNamedModemLogIsReplacedAndItsTargetLeftAlone)
     EXPECT_EQ(LogFile(), CrLfText(DefaultReadLog()));
 }
 
-struct SwitchCase {
-    const char* name;
+struct SwitchCase : NamedCase {
     std::vector<std::string> arguments;
     bool saves;
 };
@@ -472,6 +464,6 @@ INSTANTIATE_TEST_SUITE_P(
                     SwitchCase{"NoArgument", {}, false}, SwitchCase{"Second", {"-x", "/L"}, false},
                     SwitchCase{"Dash", {"-L"}, false}, SwitchCase{"Longer", {"/LOG"}, false},
                     SwitchCase{"Empty", {""}, false}),
-    ByName);
+    ByCaseName());
 
 } // namespace

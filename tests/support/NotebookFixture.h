@@ -1,10 +1,9 @@
 #pragma once
 
 #include "dialogs/Unit2.h"
-#include "tests/dialogs/exchange/ModemOnCom.h"
+#include "tests/support/ModemOnCom.h"
 
 #include <memory>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,11 +27,3 @@ protected:
 };
 
 std::vector<std::string> LinesOf(TStrings& lines);
-
-// A case of a table shows as its name, in the list of tests as in a failure.
-template <class Case>
-    requires requires(const Case& c, std::ostream& out) { out << c.name; }
-void PrintTo(const Case& c, std::ostream* out)
-{
-    *out << c.name;
-}

@@ -1,4 +1,4 @@
-#include "tests/link/PseudoTerminal.h"
+#include "tests/support/PseudoTerminal.h"
 
 // The kernel's termios2 clashes with the C library's <termios.h>: nothing else of tty here.
 #include <asm/termbits.h>

@@ -1,26 +1,21 @@
 #pragma once
 
 #include "platform/classlib/forms/MessageBoxes.h"
+#include "tests/support/ModalWatch.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QMessageBox>
-#include <QTimer>
 
 #include <functional>
 
-// Presses a button of the next modal window that appears, found by its text ("&Yes"), from
-// a timer, since the code under test waits inside the window's loop. Records the window's
-// title and text for the test to look at. beforePress runs while the window is still up, to
-// note what the program shows behind it.
+// Presses a button of the next modal window that appears, found by its text ("&Yes"), and
+// records the window's title and text for the test to look at. beforePress runs while the
+// window is still up, to note what the program shows behind it.
 class ModalPresser {
 public:
     explicit ModalPresser(QString buttonText, std::function<void()> beforePress = {})
         : buttonText_(std::move(buttonText)), beforePress_(std::move(beforePress))
     {
-        timer_.setInterval(5);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { TryPress(); });
-        timer_.start();
     }
 
     bool Pressed() const { return pressed_; }
@@ -30,20 +25,16 @@ public:
     const QByteArray& SourceText() const { return sourceText_; }
 
 private:
-    void TryPress()
+    void TryPress(QWidget& modal)
     {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr) {
-            return;
-        }
-        for (QAbstractButton* button : modal->findChildren<QAbstractButton*>()) {
+        for (QAbstractButton* button : modal.findChildren<QAbstractButton*>()) {
             if (button->text() == buttonText_ && button->isVisible()) {
-                title_ = modal->windowTitle();
-                if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                title_ = modal.windowTitle();
+                if (auto* box = qobject_cast<QMessageBox*>(&modal)) {
                     text_ = box->text();
                     sourceText_ = box->property(MessageSourceText).toByteArray();
                 }
-                timer_.stop();
+                watch_.Stop();
                 if (beforePress_) {
                     beforePress_();
                 }
@@ -56,9 +47,10 @@ private:
 
     QString buttonText_;
     std::function<void()> beforePress_;
-    QTimer timer_;
     bool pressed_ = false;
     QString title_;
     QString text_;
     QByteArray sourceText_;
+    // Last, so that it looks only once everything it writes is there.
+    ModalWatch watch_{[this](QWidget& modal) { TryPress(modal); }};
 };

@@ -1,12 +1,12 @@
-#include "tests/dialogs/exchange/ModemOnCom.h"
+#include "tests/support/ModemOnCom.h"
 
 #include "dialogs/Unit3.h"
 #include "link/Unit4.h"
 #include "link/Unit5.h"
-#include "tests/link/PseudoTerminal.h"
+#include "tests/support/PseudoTerminal.h"
+#include "tests/support/WaitUntil.h"
 
 #include <chrono>
-
 #include <cstdlib>
 
 void ModemOnCom::SetUp()
@@ -24,10 +24,7 @@ void ModemOnCom::TearDown()
         const PseudoTerminal drain;
         drain.ServeAs(Com);
         OpenPort();
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!ModemConnection->OutputEmpty() && std::chrono::steady_clock::now() < deadline) {
-            ModemConnection->AwaitOutputEmpty();
-        }
+        WaitUntil([] { return ModemConnection->OutputEmpty(); }, std::chrono::seconds(5));
         EXPECT_TRUE(ModemConnection->OutputEmpty()) << "the writer kept what the test left queued";
     }
     ModemConnection->ClosePort();

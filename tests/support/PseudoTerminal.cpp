@@ -1,4 +1,4 @@
-#include "tests/link/PseudoTerminal.h"
+#include "tests/support/PseudoTerminal.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -23,6 +23,8 @@ public:
     bool Running();
     // Sends the program a signal, as the system does (SIGTERM at shut-down).
     void Signal(int number);
+    // Kills the program if it still runs and reaps it: its PID then names no live process.
+    void End();
     pid_t Pid() const { return pid_; }
 
 private:
@@ -33,3 +35,6 @@ private:
 
 // Runs a command to its end and gives what it wrote on standard output.
 std::string RunAndRead(const std::string& command);
+
+// The text as one word of a shell command, every character taken literally.
+std::string ShellQuoted(const std::string& text);

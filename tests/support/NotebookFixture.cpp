@@ -1,4 +1,4 @@
-#include "tests/dialogs/config/NotebookFixture.h"
+#include "tests/support/NotebookFixture.h"
 
 #include "dialogs/Unit3.h"
 #include "link/Unit4.h"

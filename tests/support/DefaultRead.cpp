@@ -1,4 +1,4 @@
-#include "tests/e2e/DefaultRead.h"
+#include "tests/support/DefaultRead.h"
 
 #include <utility>
 

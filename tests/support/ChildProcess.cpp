@@ -1,9 +1,10 @@
-#include "tests/dialogs/form/ChildProcess.h"
+#include "tests/support/ChildProcess.h"
+
+#include "tests/support/WaitUntil.h"
 
 #include <array>
 #include <cstdio>
 #include <stdexcept>
-#include <thread>
 
 #include <signal.h>
 #include <spawn.h>
@@ -48,9 +49,15 @@ ChildProcess::ChildProcess(const std::vector<std::string>& arguments, const std:
 
 ChildProcess::~ChildProcess()
 {
+    End();
+}
+
+void ChildProcess::End()
+{
     if (Running()) {
         kill(pid_, SIGKILL);
         waitpid(pid_, &status_, 0);
+        reaped_ = true;
     }
 }
 
@@ -71,11 +78,7 @@ void ChildProcess::Signal(int number)
 
 std::optional<int> ChildProcess::WaitForExit(std::chrono::milliseconds limit)
 {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (Running() && std::chrono::steady_clock::now() < end) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    if (Running() || !WIFEXITED(status_)) {
+    if (!WaitUntil([this] { return !Running(); }, limit, std::chrono::milliseconds(10)) || !WIFEXITED(status_)) {
         return std::nullopt;
     }
     return WEXITSTATUS(status_);
@@ -94,4 +97,13 @@ std::string RunAndRead(const std::string& command)
     }
     pclose(pipe);
     return output;
+}
+
+std::string ShellQuoted(const std::string& text)
+{
+    std::string quoted = "'";
+    for (const char c : text) {
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return quoted + "'";
 }
