@@ -2,7 +2,7 @@
 
 #include "dialogs/Unit2CountryReply.h"
 #include "tests/dialogs/parsers/ReplyCases.h"
-#include "tests/link/NamedCases.h"
+#include "tests/support/NamedCases.h"
 
 #include <cstdint>
 #include <optional>
@@ -11,8 +11,7 @@
 namespace {
 
 // A reply and the item of ComboBox9 it selects: -1 clears the selection, none leaves it.
-struct CountryCase {
-    std::string name;
+struct CountryCase : NamedCase {
     Lines reply;
     std::optional<std::int32_t> item;
 };
@@ -22,9 +21,9 @@ constexpr std::int32_t Germany = 5;
 constexpr std::int32_t NoCountry = -1;
 constexpr std::optional<std::int32_t> SelectionKept = std::nullopt;
 
-CountryCase Answer(const std::string& name, const std::string& code, std::int32_t item)
+CountryCase Answer(const char* name, const std::string& code, std::int32_t item)
 {
-    return {name, {"AT+GCI?", "+GCI: " + code, "", "OK"}, item};
+    return {{name}, {"AT+GCI?", "+GCI: " + code, "", "OK"}, item};
 }
 
 } // namespace

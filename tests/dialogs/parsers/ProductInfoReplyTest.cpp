@@ -2,7 +2,7 @@
 
 #include "dialogs/Unit2ProductInfoReply.h"
 #include "tests/dialogs/parsers/ReplyCases.h"
-#include "tests/link/NamedCases.h"
+#include "tests/support/NamedCases.h"
 
 #include <cstdint>
 #include <string>

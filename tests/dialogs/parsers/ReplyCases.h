@@ -2,6 +2,7 @@
 
 #include "dialogs/Unit2ValueLines.h"
 #include "platform/classlib/StringList.h"
+#include "tests/support/NamedCases.h"
 
 #include <gtest/gtest.h>
 
@@ -25,8 +26,7 @@ public:
 
 // A value-line reply and what its parser finds in it, written out.
 template <class Value>
-struct ValueCase {
-    std::string name;
+struct ValueCase : NamedCase {
     Lines reply;
     std::vector<Value> values;
     // The index of the line whose value does not convert, the last one gone through.

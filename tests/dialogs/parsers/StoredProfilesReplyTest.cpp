@@ -2,7 +2,7 @@
 
 #include "dialogs/Unit2ProfilesReply.h"
 #include "tests/dialogs/parsers/ReplyCases.h"
-#include "tests/link/NamedCases.h"
+#include "tests/support/NamedCases.h"
 
 #include <cstdint>
 #include <optional>
@@ -42,8 +42,7 @@ namespace {
 
 // The lines of a listing between the echo "AT&V0" and the final "OK", and what it sets on
 // the two pages.
-struct ListingCase {
-    std::string name;
+struct ListingCase : NamedCase {
     Lines listing;
     ProfileSettings page0;
     ProfileSettings page1;
@@ -52,15 +51,15 @@ struct ListingCase {
 };
 
 // One settings line under the only header: it fills page 0 alone.
-ListingCase FirstPage(const std::string& name, const std::string& line, const ProfileSettings& page0)
+ListingCase FirstPage(const char* name, const std::string& line, const ProfileSettings& page0)
 {
-    return {name, {"STORED PROFILE 0:", line}, page0, {}, AllRead};
+    return {{name}, {"STORED PROFILE 0:", line}, page0, {}, AllRead};
 }
 
 // A settings line that fails, before a second profile that is then not reached.
-ListingCase FailingFirstPage(const std::string& name, const std::string& line, const ProfileSettings& before)
+ListingCase FailingFirstPage(const char* name, const std::string& line, const ProfileSettings& before)
 {
-    return {name, {"STORED PROFILE 0:", line, "STORED PROFILE 1:", "E0 V0"}, before, {}, 2};
+    return {{name}, {"STORED PROFILE 0:", line, "STORED PROFILE 1:", "E0 V0"}, before, {}, 2};
 }
 
 Lines WholeReply(const Lines& listing)
