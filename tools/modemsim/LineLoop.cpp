@@ -193,9 +193,10 @@ void LineLoop::Send()
         std::string_view due = outbound_.Due(Clock::now());
         if (due.empty())
             return;
-        ssize_t count = write(line_.Master(), due.data(), due.size());
+        const long count = transcript_.RecordSent(due, [this](std::string_view bytes) {
+            return static_cast<long>(write(line_.Master(), bytes.data(), bytes.size()));
+        });
         if (count > 0) {
-            transcript_.Record(Direction::Sent, due.substr(0, static_cast<std::size_t>(count)));
             outbound_.Consume(static_cast<std::size_t>(count));
             continue;
         }

@@ -6,9 +6,14 @@ namespace modemsim {
 
 void Transcript::Record(Direction direction, std::string_view bytes)
 {
+    std::lock_guard lock(mutex_);
+    Append(direction, bytes);
+}
+
+void Transcript::Append(Direction direction, std::string_view bytes)
+{
     if (bytes.empty())
         return;
-    std::lock_guard lock(mutex_);
     if (!events_.empty() && events_.back().direction == direction)
         events_.back().bytes += bytes;
     else
