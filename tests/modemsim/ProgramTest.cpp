@@ -24,23 +24,26 @@ public:
     explicit Program(std::vector<std::string> arguments)
     {
         int out[2];
-        if (pipe(out) != 0)
+        if (pipe(out) != 0) {
             throw std::runtime_error("pipe");
+        }
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, out[0]);
         arguments.insert(arguments.begin(), MODEMSIM_PROGRAM);
         std::vector<char*> argv;
-        for (std::string& argument : arguments)
+        for (std::string& argument : arguments) {
             argv.push_back(argument.data());
+        }
         argv.push_back(nullptr);
         int error = posix_spawn(&pid_, MODEMSIM_PROGRAM, &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
         close(out[1]);
         output_ = out[0];
-        if (error != 0)
+        if (error != 0) {
             throw std::runtime_error("posix_spawn");
+        }
     }
 
     ~Program()
@@ -58,8 +61,9 @@ public:
         std::string line;
         char c;
         pollfd ready{output_, POLLIN, 0};
-        while (poll(&ready, 1, 3000) == 1 && read(output_, &c, 1) == 1 && c != '\n')
+        while (poll(&ready, 1, 3000) == 1 && read(output_, &c, 1) == 1 && c != '\n') {
             line += c;
+        }
         return line;
     }
 

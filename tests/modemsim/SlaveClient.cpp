@@ -19,12 +19,14 @@ namespace {
 void MakeRaw(int fd)
 {
     termios settings{};
-    if (tcgetattr(fd, &settings) != 0)
+    if (tcgetattr(fd, &settings) != 0) {
         Fail("tcgetattr");
+    }
     cfmakeraw(&settings);
     settings.c_cflag |= CLOCAL | CREAD;
-    if (tcsetattr(fd, TCSANOW, &settings) != 0)
+    if (tcsetattr(fd, TCSANOW, &settings) != 0) {
         Fail("tcsetattr");
+    }
 }
 
 } // namespace
@@ -32,13 +34,16 @@ void MakeRaw(int fd)
 SlaveClient::SlaveClient(const std::string& path)
 {
     fd_ = open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd_ < 0)
+    if (fd_ < 0) {
         Fail("opening " + path);
+    }
     try {
-        if (flock(fd_, LOCK_EX | LOCK_NB) != 0)
+        if (flock(fd_, LOCK_EX | LOCK_NB) != 0) {
             Fail("flock on " + path);
-        if (ioctl(fd_, TIOCEXCL) != 0)
+        }
+        if (ioctl(fd_, TIOCEXCL) != 0) {
             Fail("TIOCEXCL on " + path);
+        }
         MakeRaw(fd_);
         SetLineSpeed(fd_, 14400);
     } catch (...) {
@@ -56,11 +61,12 @@ void SlaveClient::Send(std::string_view bytes) const
 {
     while (!bytes.empty()) {
         ssize_t written = write(fd_, bytes.data(), bytes.size());
-        if (written < 0 && errno != EAGAIN && errno != EINTR)
+        if (written < 0 && errno != EAGAIN && errno != EINTR) {
             Fail("writing to the slave");
-        if (written > 0)
+        }
+        if (written > 0) {
             bytes.remove_prefix(static_cast<std::size_t>(written));
-        else {
+        } else {
             pollfd wait{fd_, POLLOUT, 0};
             poll(&wait, 1, 100);
         }
@@ -74,18 +80,21 @@ std::string SlaveClient::Read(std::size_t count, std::chrono::milliseconds timeo
     std::string bytes;
     while (bytes.size() < count) {
         auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-        if (left.count() <= 0)
+        if (left.count() <= 0) {
             break;
+        }
         pollfd wait{fd_, POLLIN, 0};
-        if (poll(&wait, 1, static_cast<int>(left.count())) <= 0)
+        if (poll(&wait, 1, static_cast<int>(left.count())) <= 0) {
             continue;
+        }
         char buffer[4096];
         std::size_t wanted = std::min(sizeof buffer, count - bytes.size());
         ssize_t got = read(fd_, buffer, wanted);
-        if (got > 0)
+        if (got > 0) {
             bytes.append(buffer, static_cast<std::size_t>(got));
-        else if (got == 0 || (errno != EAGAIN && errno != EINTR))
+        } else if (got == 0 || (errno != EAGAIN && errno != EINTR)) {
             break;
+        }
     }
     return bytes;
 }
@@ -95,8 +104,9 @@ std::string SlaveClient::ReadUntil(std::string_view ending, std::chrono::millise
     using Clock = std::chrono::steady_clock;
     Clock::time_point deadline = Clock::now() + timeout;
     std::string bytes;
-    while (!bytes.ends_with(ending) && Clock::now() < deadline)
+    while (!bytes.ends_with(ending) && Clock::now() < deadline) {
         bytes += Read(1, std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()));
+    }
     return bytes;
 }
 

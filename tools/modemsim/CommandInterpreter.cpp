@@ -34,8 +34,9 @@ std::string TwoHexDigits(int value)
 bool AssignNumber(CommandCursor& cursor, int highest, int& target)
 {
     std::optional<int> value = cursor.Number();
-    if (!InRange(value, highest))
+    if (!InRange(value, highest)) {
         return false;
+    }
     target = *value;
     return true;
 }
@@ -56,8 +57,9 @@ template <typename Entries>
 typename Entries::value_type* Entry(CommandCursor& cursor, Entries& entries)
 {
     std::optional<int> number = cursor.Number();
-    if (!number || static_cast<std::size_t>(*number) >= entries.size())
+    if (!number || static_cast<std::size_t>(*number) >= entries.size()) {
         return nullptr;
+    }
     return &entries[static_cast<std::size_t>(*number)];
 }
 
@@ -106,8 +108,9 @@ bool Country(CommandCursor& cursor, State& state, Information& information)
         cursor, information, [&] { return "+GCI: " + TwoHexDigits(state.country); },
         [&] {
             std::optional<int> code = cursor.HexByte();
-            if (!code || !IsKnownCountry(static_cast<std::uint8_t>(*code)))
+            if (!code || !IsKnownCountry(static_cast<std::uint8_t>(*code))) {
                 return false;
+            }
             state.country = static_cast<std::uint8_t>(*code);
             return true;
         });
@@ -116,16 +119,18 @@ bool Country(CommandCursor& cursor, State& state, Information& information)
 bool ProductInfo(CommandCursor& cursor, State& state, Information& information)
 {
     std::string* line = Entry(cursor, state.productInfo);
-    if (!line)
+    if (!line) {
         return false;
+    }
     information.push_back(*line);
     return true;
 }
 
 bool FactorySettings(CommandCursor& cursor, State& state, Information&)
 {
-    if (cursor.Number() != 0)
+    if (cursor.Number() != 0) {
         return false;
+    }
     state.active = Profile{};
     return true;
 }
@@ -133,18 +138,21 @@ bool FactorySettings(CommandCursor& cursor, State& state, Information&)
 bool StoreProfile(CommandCursor& cursor, State& state, Information&)
 {
     Profile* stored = Entry(cursor, state.stored);
-    if (!stored)
+    if (!stored) {
         return false;
+    }
     *stored = state.active;
     return true;
 }
 
 bool ListProfiles(CommandCursor& cursor, State& state, Information& information)
 {
-    if (cursor.Number() != 0)
+    if (cursor.Number() != 0) {
         return false;
-    for (std::string& line : Listing(state))
+    }
+    for (std::string& line : Listing(state)) {
         information.push_back(std::move(line));
+    }
     return true;
 }
 
@@ -169,8 +177,9 @@ constexpr std::array<Command, 9> Commands{{
 bool ProfileSetting(CommandCursor& cursor, State& state)
 {
     for (const ProfileToken& token : ProfileTokens()) {
-        if (token.settable && cursor.Take(token.token))
+        if (token.settable && cursor.Take(token.token)) {
             return AssignNumber(cursor, token.highest, state.active.*token.setting);
+        }
     }
     return false;
 }
@@ -178,8 +187,9 @@ bool ProfileSetting(CommandCursor& cursor, State& state)
 bool ExecuteOne(CommandCursor& cursor, State& state, Information& information)
 {
     for (const Command& command : Commands) {
-        if (cursor.Take(command.prefix))
+        if (cursor.Take(command.prefix)) {
             return command.handler(cursor, state, information);
+        }
     }
     return ProfileSetting(cursor, state);
 }

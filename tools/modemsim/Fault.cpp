@@ -6,8 +6,9 @@ namespace {
 
 bool Strikes(const Trigger& trigger, std::size_t lineNumber, std::string_view line)
 {
-    if (trigger.command)
+    if (trigger.command) {
         return line.starts_with("AT") && line.substr(2) == *trigger.command;
+    }
     return trigger.lineNumber == lineNumber;
 }
 
@@ -26,8 +27,9 @@ void FaultBook::Clear()
 std::optional<Fault> FaultBook::Match(std::size_t lineNumber, std::string_view line) const
 {
     for (const auto& [trigger, fault] : faults_) {
-        if (Strikes(trigger, lineNumber, line))
+        if (Strikes(trigger, lineNumber, line)) {
             return fault;
+        }
     }
     return std::nullopt;
 }

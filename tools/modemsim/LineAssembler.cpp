@@ -8,10 +8,11 @@ std::vector<std::string> LineAssembler::Feed(std::string_view bytes)
 {
     std::vector<std::string> lines;
     for (char c : bytes) {
-        if (c == '\r')
+        if (c == '\r') {
             lines.push_back(std::exchange(partial_, {}));
-        else if (c != '\n')
+        } else if (c != '\n') {
             partial_ += c;
+        }
     }
     return lines;
 }

@@ -21,8 +21,9 @@ constexpr std::chrono::milliseconds IdleWake{20};
 
 int MillisecondsUntil(Clock::time_point when, Clock::time_point now)
 {
-    if (when <= now)
+    if (when <= now) {
         return 0;
+    }
     auto wait = std::chrono::ceil<std::chrono::milliseconds>(when - now);
     return static_cast<int>(std::min(wait, IdleWake).count());
 }
@@ -59,15 +60,17 @@ std::chrono::nanoseconds LineLoop::CpuTime()
     clockid_t clock{};
     timespec used{};
     if (!thread_.joinable() || pthread_getcpuclockid(thread_.native_handle(), &clock) != 0 ||
-        clock_gettime(clock, &used) != 0)
+        clock_gettime(clock, &used) != 0) {
         return std::chrono::nanoseconds::zero();
+    }
     return std::chrono::seconds(used.tv_sec) + std::chrono::nanoseconds(used.tv_nsec);
 }
 
 void LineLoop::Stop()
 {
-    if (!thread_.joinable())
+    if (!thread_.joinable()) {
         return;
+    }
     stopRequested_ = true;
     wake_.Signal();
     thread_.join();
@@ -78,17 +81,21 @@ void LineLoop::Run()
 {
     while (!stopRequested_) {
         WaitForWork();
-        if (stopRequested_)
+        if (stopRequested_) {
             return;
-        if (unplugRequested_ && line_.IsOpen())
+        }
+        if (unplugRequested_ && line_.IsOpen()) {
             Cut();
-        if (!line_.IsOpen())
+        }
+        if (!line_.IsOpen()) {
             continue;
+        }
         Receive();
         line_.ReleaseExclusive();
         AnswerArrivedLines();
-        if (!line_.IsOpen())
+        if (!line_.IsOpen()) {
             continue;
+        }
         FeedStream(Clock::now());
         Send();
     }
@@ -105,21 +112,25 @@ void LineLoop::WaitForWork()
     };
     // Once the line is cut only Stop can bring work.
     poll(fds, 2, open ? PollTimeout(now) : -1);
-    if (fds[0].revents != 0)
+    if (fds[0].revents != 0) {
         wake_.Drain();
+    }
 }
 
 int LineLoop::PollTimeout(Clock::time_point now) const
 {
     int timeout = static_cast<int>(IdleWake.count());
-    if (auto next = inbound_.NextDue())
+    if (auto next = inbound_.NextDue()) {
         timeout = std::min(timeout, MillisecondsUntil(*next, now));
+    }
     // Bytes that are due but wait for room on the line are left to POLLOUT.
-    if (auto next = outbound_.NextDue(); next && *next > now)
+    if (auto next = outbound_.NextDue(); next && *next > now) {
         timeout = std::min(timeout, MillisecondsUntil(*next, now));
+    }
     // While bytes still wait to leave, the stream's next byte waits with them.
-    if (stream_ && outbound_.Empty())
+    if (stream_ && outbound_.Empty()) {
         timeout = std::min(timeout, MillisecondsUntil(stream_->next, now));
+    }
     return timeout;
 }
 
@@ -134,8 +145,9 @@ void LineLoop::Receive()
             inbound_.Push(std::move(bytes), Clock::now(), bitsPerSecond_);
             continue;
         }
-        if (NothingForNow(count))
+        if (NothingForNow(count)) {
             return;
+        }
         Break("reading", count == 0 ? 0 : errno);
         return;
     }
@@ -145,14 +157,16 @@ void LineLoop::AnswerArrivedLines()
 {
     for (;;) {
         std::string_view arrived = inbound_.Due(Clock::now());
-        if (arrived.empty())
+        if (arrived.empty()) {
             return;
+        }
         std::vector<std::string> lines = assembler_.Feed(arrived);
         inbound_.Consume(arrived.size());
         for (const std::string& line : lines) {
             AnswerLine(line);
-            if (!line_.IsOpen())
+            if (!line_.IsOpen()) {
                 return;
+            }
         }
     }
 }
@@ -165,24 +179,26 @@ void LineLoop::AnswerLine(const std::string& line)
         outbound_.Push(std::move(*held_), now, bitsPerSecond_);
         held_.reset();
     }
-    if (response.unplug)
+    if (response.unplug) {
         Cut();
-    else if (response.late)
+    } else if (response.late) {
         held_ = std::move(response.bytes);
-    else {
+    } else {
         outbound_.Push(std::move(response.atOnce), now, bitsPerSecond_);
         outbound_.Push(std::move(response.bytes), now + response.delay, bitsPerSecond_);
     }
-    if (response.stream)
+    if (response.stream) {
         stream_ = RunningStream{*response.stream, now + response.delay + response.stream->every};
+    }
 }
 
 // The next filler byte is queued only once everything before it has left, so a client that
 // stops reading holds the stream back instead of letting it pile up here.
 void LineLoop::FeedStream(Clock::time_point now)
 {
-    if (!stream_ || now < stream_->next || !outbound_.Empty())
+    if (!stream_ || now < stream_->next || !outbound_.Empty()) {
         return;
+    }
     outbound_.Push(std::string(1, stream_->stream.filler), now, bitsPerSecond_);
     stream_->next = now + stream_->stream.every;
 }
@@ -191,8 +207,9 @@ void LineLoop::Send()
 {
     for (;;) {
         std::string_view due = outbound_.Due(Clock::now());
-        if (due.empty())
+        if (due.empty()) {
             return;
+        }
         const long count = transcript_.RecordSent(due, [this](std::string_view bytes) {
             return static_cast<long>(write(line_.Master(), bytes.data(), bytes.size()));
         });
@@ -200,8 +217,9 @@ void LineLoop::Send()
             outbound_.Consume(static_cast<std::size_t>(count));
             continue;
         }
-        if (NothingForNow(count))
+        if (NothingForNow(count)) {
             return;
+        }
         Break("writing", count == 0 ? 0 : errno);
         return;
     }

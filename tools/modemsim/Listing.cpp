@@ -21,14 +21,17 @@ std::string SettingsLine(const Profile& profile)
 {
     std::string line;
     auto append = [&line](const std::string& token) {
-        if (!line.empty())
+        if (!line.empty()) {
             line += ' ';
+        }
         line += token;
     };
-    for (const ProfileToken& token : ProfileTokens())
+    for (const ProfileToken& token : ProfileTokens()) {
         append(std::string(token.token) + std::to_string(profile.*token.setting));
-    for (std::size_t number = 0; number < profile.sRegisters.size(); ++number)
+    }
+    for (std::size_t number = 0; number < profile.sRegisters.size(); ++number) {
         append(SRegister(number, profile.sRegisters[number]));
+    }
     return line;
 }
 

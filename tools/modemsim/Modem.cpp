@@ -16,8 +16,9 @@ Modem::~Modem()
 
 void Modem::Start()
 {
-    if (loop_)
+    if (loop_) {
         throw std::logic_error("the simulated modem was started before");
+    }
     unsigned bitsPerSecond = 0;
     {
         std::lock_guard lock(mutex_);
@@ -30,16 +31,18 @@ void Modem::Start()
 
 void Modem::Stop()
 {
-    if (loop_)
+    if (loop_) {
         loop_->Stop();
+    }
 }
 
 void Modem::SetPacing(unsigned bitsPerSecond)
 {
     std::lock_guard lock(mutex_);
     bitsPerSecond_ = bitsPerSecond;
-    if (loop_)
+    if (loop_) {
         loop_->SetBitsPerSecond(bitsPerSecond);
+    }
 }
 
 State Modem::GetState() const
@@ -99,8 +102,9 @@ std::chrono::nanoseconds Modem::CpuTime() const
 
 void Modem::Unplug()
 {
-    if (loop_)
+    if (loop_) {
         loop_->Unplug();
+    }
 }
 
 bool Modem::Unplugged() const
@@ -115,8 +119,9 @@ Response Modem::Answer(const std::string& line)
     std::lock_guard lock(mutex_);
     ++linesReceived_;
     transcript_.RecordLine(line);
-    if (stuck_)
+    if (stuck_) {
         return {};
+    }
     Response response = Respond(line, faults_.Match(linesReceived_, line), state_);
     stuck_ = response.stream.has_value();
     return response;

@@ -9,15 +9,17 @@ namespace {
 // The echo is sent as the line comes in, so the echo setting at its arrival decides it.
 std::string Echo(std::string_view line, const State& state)
 {
-    if (state.active.echo == 0)
+    if (state.active.echo == 0) {
         return {};
+    }
     return std::string(line) + '\r';
 }
 
 std::string ResultCode(bool accepted, const State& state)
 {
-    if (state.active.verbose != 0)
+    if (state.active.verbose != 0) {
         return accepted ? "\r\nOK\r\n" : "\r\nERROR\r\n";
+    }
     return accepted ? "0\r" : "4\r";
 }
 
@@ -25,12 +27,14 @@ std::string ResultCode(bool accepted, const State& state)
 // echoed and otherwise ignored, as a Hayes modem does.
 std::string AnswerAfterEcho(std::string_view line, State& state)
 {
-    if (!line.starts_with("AT"))
+    if (!line.starts_with("AT")) {
         return {};
+    }
     Outcome outcome = Execute(line.substr(2), state);
     std::string answer;
-    for (const std::string& information : outcome.information)
+    for (const std::string& information : outcome.information) {
         answer += information + "\r\n";
+    }
     return answer + ResultCode(outcome.accepted, state);
 }
 
@@ -49,8 +53,9 @@ std::string Refusal(std::string_view line, const State& state)
 
 Response Respond(std::string_view line, const std::optional<Fault>& fault, State& state)
 {
-    if (!fault)
+    if (!fault) {
         return {.bytes = NormalAnswer(line, state)};
+    }
     switch (fault->kind) {
     case FaultKind::NoAnswer:
         return {};

@@ -12,12 +12,14 @@ void Transcript::Record(Direction direction, std::string_view bytes)
 
 void Transcript::Append(Direction direction, std::string_view bytes)
 {
-    if (bytes.empty())
+    if (bytes.empty()) {
         return;
-    if (!events_.empty() && events_.back().direction == direction)
+    }
+    if (!events_.empty() && events_.back().direction == direction) {
         events_.back().bytes += bytes;
-    else
+    } else {
         events_.push_back({direction, std::string(bytes)});
+    }
 }
 
 void Transcript::RecordLine(std::string line)
@@ -61,18 +63,19 @@ std::string Escaped(std::string_view bytes)
     std::string text;
     for (char c : bytes) {
         auto byte = static_cast<unsigned char>(c);
-        if (c == '\r')
+        if (c == '\r') {
             text += "\\r";
-        else if (c == '\n')
+        } else if (c == '\n') {
             text += "\\n";
-        else if (c == '\\')
+        } else if (c == '\\') {
             text += "\\\\";
-        else if (byte < 0x20 || byte > 0x7E) {
+        } else if (byte < 0x20 || byte > 0x7E) {
             char hex[5];
             std::snprintf(hex, sizeof hex, "\\x%02X", byte);
             text += hex;
-        } else
+        } else {
             text += c;
+        }
     }
     return text;
 }

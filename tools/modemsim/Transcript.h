@@ -54,8 +54,9 @@ long Transcript::RecordSent(std::string_view bytes, Send send)
 {
     std::lock_guard lock(mutex_);
     const long sent = send(bytes);
-    if (sent > 0)
+    if (sent > 0) {
         Append(Direction::Sent, bytes.substr(0, static_cast<std::size_t>(sent)));
+    }
     return sent;
 }
 

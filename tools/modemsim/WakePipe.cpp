@@ -9,8 +9,9 @@ namespace modemsim {
 
 WakePipe::WakePipe()
 {
-    if (pipe2(fds_, O_NONBLOCK | O_CLOEXEC) != 0)
+    if (pipe2(fds_, O_NONBLOCK | O_CLOEXEC) != 0) {
         throw std::system_error(errno, std::generic_category(), "pipe2");
+    }
 }
 
 WakePipe::~WakePipe()

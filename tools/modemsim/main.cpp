@@ -45,24 +45,28 @@ int Run(const modemsim::ProgramOptions& options)
     sigset_t stopSignals = BlockStopSignals();
 
     modemsim::State state = modemsim::DefaultState();
-    if (options.identity)
+    if (options.identity) {
         state.productInfo[modemsim::IdentityLine] = *options.identity;
+    }
     modemsim::Modem modem(state);
     modem.SetPacing(options.bitsPerSecond);
     modem.Start();
     // The link stands before the path is printed, so whoever reads the line may use it.
-    if (options.link)
+    if (options.link) {
         modemsim::PlaceLink(*options.link, modem.SlavePath());
+    }
     std::cout << modem.SlavePath() << std::endl;
 
     int signal = 0;
     sigwait(&stopSignals, &signal);
 
     modem.Stop();
-    if (options.link)
+    if (options.link) {
         modemsim::RemoveLink(*options.link, modem.SlavePath());
-    if (options.transcript && !WriteTranscript(*options.transcript, modem))
+    }
+    if (options.transcript && !WriteTranscript(*options.transcript, modem)) {
         return Fail("cannot write the transcript to " + *options.transcript);
+    }
     return 0;
 }
 
