@@ -11,13 +11,13 @@ class ButtonPresser {
 public:
     explicit ButtonPresser(QString text)
         : watch_([text = std::move(text)](QWidget& modal) {
-              for (QAbstractButton* button : modal.findChildren<QAbstractButton*>()) {
-                  if (button->text() == text && button->isVisible()) {
-                      button->click();
-                      return;
-                  }
-              }
-          })
+            for (QAbstractButton* button : modal.findChildren<QAbstractButton*>()) {
+                if (button->text() == text && button->isVisible()) {
+                    button->click();
+                    return;
+                }
+            }
+        })
     {
     }
 

@@ -51,8 +51,8 @@ int OpenModemSide()
 }
 
 struct Batch {
-    Seconds fromQueued;     // includes the writer waking from its idle sleep
-    Seconds fromFirstByte;  // the writer running flat out
+    Seconds fromQueued;    // includes the writer waking from its idle sleep
+    Seconds fromFirstByte; // the writer running flat out
 };
 
 // Queues a ring's worth of full command frames and times their arrival at the modem.

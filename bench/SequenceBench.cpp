@@ -13,7 +13,6 @@
 
 #include <QEventLoop>
 #include <QTimer>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -21,8 +20,8 @@
 #include <ctime>
 #include <functional>
 #include <string>
-#include <vector>
 #include <sys/resource.h>
+#include <vector>
 
 namespace {
 
@@ -59,8 +58,7 @@ double ProgramCpuSeconds(const modemsim::Modem& modem)
 bool FollowedByAPause(const std::string& commandLine)
 {
     const bool profileCommand = commandLine.starts_with("ATE") && commandLine.find("&S") != std::string::npos;
-    return commandLine == "AT&F0\r" || commandLine == "ATE1V1\r" || commandLine.starts_with("AT&W") ||
-           profileCommand;
+    return commandLine == "AT&F0\r" || commandLine == "ATE1V1\r" || commandLine.starts_with("AT&W") || profileCommand;
 }
 
 Seconds WireTime(std::size_t bytes)

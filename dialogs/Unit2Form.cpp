@@ -1,5 +1,4 @@
 #include "dialogs/Unit2.h"
-
 #include "platform/classlib/Conversions.h"
 
 TNotebookDlg1* NotebookDlg1 = nullptr;
@@ -12,10 +11,10 @@ TNotebookDlg1::TNotebookDlg1(TComponent* AOwner) : TForm(AOwner)
 void Unit2Init()
 {
     RegisterClasses({ClassOf<TNotebookDlg1>(), ClassOf<TBitBtn>(), ClassOf<TTabSet>(), ClassOf<TNoteBook>(),
-                     ClassOf<TLabel>(), ClassOf<TEdit>(), ClassOf<TCheckBox>(), ClassOf<TBevel>(),
-                     ClassOf<TSpinEdit>(), ClassOf<TButton>(), ClassOf<TTimer>(), ClassOf<TListBox>(),
-                     ClassOf<TStringGrid>(), ClassOf<TTabbedNotebook>(), ClassOf<TPanel>(),
-                     ClassOf<TProgressBar>(), ClassOf<TComboBox>(), ClassOf<TMemo>()});
+                     ClassOf<TLabel>(), ClassOf<TEdit>(), ClassOf<TCheckBox>(), ClassOf<TBevel>(), ClassOf<TSpinEdit>(),
+                     ClassOf<TButton>(), ClassOf<TTimer>(), ClassOf<TListBox>(), ClassOf<TStringGrid>(),
+                     ClassOf<TTabbedNotebook>(), ClassOf<TPanel>(), ClassOf<TProgressBar>(), ClassOf<TComboBox>(),
+                     ClassOf<TMemo>()});
 }
 
 void TNotebookDlg1::NotebookDlg1OnCreate(TObject*)

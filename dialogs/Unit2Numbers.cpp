@@ -53,8 +53,8 @@ using EntryParser = void (TNotebookDlg1::*)(std::int32_t, TStrings&);
 
 // Both kinds of entry are read alike: the number query, then the option query, into the
 // one reply list, and a progress step only once both replies have been applied.
-void ReadEntry(TNotebookDlg1& form, std::int32_t n, const char* numberQuery,
-               EntryParser parseNumber, const char* optionQuery, EntryParser parseOptions)
+void ReadEntry(TNotebookDlg1& form, std::int32_t n, const char* numberQuery, EntryParser parseNumber,
+               const char* optionQuery, EntryParser parseOptions)
 {
     TStringList reply;
     form.SendCommand(numberQuery + IntToStr(n) + "?");
@@ -81,15 +81,13 @@ void TNotebookDlg1::ReadMsn(std::int32_t n)
 
 void TNotebookDlg1::ReadLocalNumber(std::int32_t n)
 {
-    ReadEntry(*this, n, "&Z#", &TNotebookDlg1::ParseLocalNumber, "&Z#P",
-              &TNotebookDlg1::ParseLocalNumberOptions);
+    ReadEntry(*this, n, "&Z#", &TNotebookDlg1::ParseLocalNumber, "&Z#P", &TNotebookDlg1::ParseLocalNumberOptions);
 }
 
 void TNotebookDlg1::ParseMsnNumber(std::int32_t n, TStrings& Reply)
 {
-    ApplyValueLines(Reply, ParseMsnNumberReply(Reply), ListBox1->Items(), [this, n](const ShortString& number) {
-        SetEdit(n + 1, number);
-    });
+    ApplyValueLines(Reply, ParseMsnNumberReply(Reply), ListBox1->Items(),
+                    [this, n](const ShortString& number) { SetEdit(n + 1, number); });
 }
 
 void TNotebookDlg1::ParseMsnOptions(std::int32_t n, TStrings& Reply)
@@ -99,9 +97,8 @@ void TNotebookDlg1::ParseMsnOptions(std::int32_t n, TStrings& Reply)
 
 void TNotebookDlg1::ParseLocalNumber(std::int32_t n, TStrings& Reply)
 {
-    ApplyValueLines(Reply, ParseLocalNumberReply(Reply), ListBox1->Items(), [this, n](std::int32_t digit) {
-        SetSpinEdit(n + 15, digit);
-    });
+    ApplyValueLines(Reply, ParseLocalNumberReply(Reply), ListBox1->Items(),
+                    [this, n](std::int32_t digit) { SetSpinEdit(n + 15, digit); });
 }
 
 void TNotebookDlg1::ParseLocalNumberOptions(std::int32_t n, TStrings& Reply)

@@ -11,8 +11,7 @@ constexpr std::int32_t ToneBits = 3;
 
 EntryOptions DecodeOptions(std::int32_t value)
 {
-    return {(value & PcWeight) != 0, (value & Tel1Weight) != 0, (value & Tel2Weight) != 0,
-            (value & ToneBits) + 1};
+    return {(value & PcWeight) != 0, (value & Tel1Weight) != 0, (value & Tel2Weight) != 0, (value & ToneBits) + 1};
 }
 
 std::int32_t EncodeOptions(const EntryOptions& options)

@@ -15,7 +15,6 @@ void TNotebookDlg1::ReadProductInfo(std::int32_t Nr)
 
 void TNotebookDlg1::ParseProductInfo(TStrings& Reply, std::int32_t Nr)
 {
-    ApplyValueLines(Reply, ParseProductInfoReply(Reply, Nr), ListBox1->Items(), [this](const ShortString& item) {
-        ListBox2->Items().Add(item);
-    });
+    ApplyValueLines(Reply, ParseProductInfoReply(Reply, Nr), ListBox1->Items(),
+                    [this](const ShortString& item) { ListBox2->Items().Add(item); });
 }

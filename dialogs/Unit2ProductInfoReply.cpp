@@ -9,9 +9,8 @@ constexpr std::string_view ProductInfoEcho = "ATI";
 
 // By query number. Queries 4 and 6 really do share one caption.
 const std::array<ShortString, 7> ProductInfoCaptions{
-    "Product code : ",      "ROM checksum : ",          "ROM check : ",
-    "Firmware revision : ", "Additional product id : ", "Country code : ",
-    "Additional product id : ",
+    "Product code : ", "ROM checksum : ",          "ROM check : ", "Firmware revision : ", "Additional product id : ",
+    "Country code : ", "Additional product id : ",
 };
 
 } // namespace

@@ -16,8 +16,12 @@ const std::array<ProfileRow, 11> TokenTable{{
     ChoiceRow{"X", &ProfileSettings::ExtendedResult, 3, [](std::int32_t digit) { return digit - 1; },
               [](std::int32_t item) { return item + 1; }},
     ChoiceRow{"%B", &ProfileSettings::Bundle, 7,
-              [](std::int32_t digit) { return digit == 3 ? 1 : digit == 7 ? 2 : digit; },
-              [](std::int32_t item) { return item == 1 ? 3 : item == 2 ? 7 : item; }},
+              [](std::int32_t digit) { return digit == 3   ? 1
+                                              : digit == 7 ? 2
+                                                           : digit; },
+              [](std::int32_t item) { return item == 1   ? 3
+                                             : item == 2 ? 7
+                                                         : item; }},
     ChoiceRow{"\\P", &ProfileSettings::Protocol, 5, [](std::int32_t digit) { return digit == 7 ? 4 : digit; },
               [](std::int32_t item) { return item == 4 ? 7 : item; }},
     SwitchRow{"&B", &ProfileSettings::BlockControlOn, 41, "2", "0"},

@@ -52,7 +52,8 @@ ShortString TNotebookDlg1::BuildProfileCommand(std::int32_t Nr)
                       toggle->ClearText);
         } else {
             const auto& choice = std::get<ChoiceRow>(row);
-            AddText(command, ShortString(choice.Token) + IntToStr(choice.ValueFromItem(GetComboBox(choice.FirstComboBox + Nr))));
+            AddText(command,
+                    ShortString(choice.Token) + IntToStr(choice.ValueFromItem(GetComboBox(choice.FirstComboBox + Nr))));
         }
     }
     return command;

@@ -10,7 +10,6 @@
 #include "platform/rtl/DateTime.h"
 
 #include <QCoreApplication>
-
 #include <array>
 #include <cstdint>
 

@@ -4,7 +4,6 @@
 #include "dialogs/Unit3.h"
 #include "link/Unit4.h"
 #include "link/Unit5.h"
-
 #include "platform/classlib/forms/Application.h"
 #include "platform/classlib/forms/StartUp.h"
 

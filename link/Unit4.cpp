@@ -31,8 +31,7 @@ void TmodemConnection::OpenPort()
     ClosePort();
     const ShortString name = "COM" + IntToStr(PortNumber);
     if (DosOpen(name, PortHandle, OPEN_ACTION_OPEN_IF_EXISTS,
-                OPEN_FLAGS_FAIL_ON_ERROR | OPEN_SHARE_DENYREADWRITE | OPEN_ACCESS_READWRITE)
-        != NO_ERROR) {
+                OPEN_FLAGS_FAIL_ON_ERROR | OPEN_SHARE_DENYREADWRITE | OPEN_ACCESS_READWRITE) != NO_ERROR) {
         PortHandle = 0;
         throw EInitPortError("Error initiating port");
     }
@@ -42,8 +41,7 @@ void TmodemConnection::OpenPort()
     OutThread->Resume();
     // A port that refuses a setting keeps what it has and still counts as open.
     DosDevIOCtl(PortHandle, IOCTL_ASYNC, ASYNC_SETBAUDRATE, BitRatePacket, sizeof BitRatePacket, nullptr, 0);
-    DosDevIOCtl(PortHandle, IOCTL_ASYNC, ASYNC_SETLINECTRL, LineControlPacket, sizeof LineControlPacket, nullptr,
-                0);
+    DosDevIOCtl(PortHandle, IOCTL_ASYNC, ASYNC_SETLINECTRL, LineControlPacket, sizeof LineControlPacket, nullptr, 0);
 }
 
 void TmodemConnection::ClosePort()

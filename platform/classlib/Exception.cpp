@@ -2,7 +2,6 @@
 
 #include <utility>
 
-Exception::Exception(ShortString message)
-    : message_(std::move(message)), address_(__builtin_return_address(0))
+Exception::Exception(ShortString message) : message_(std::move(message)), address_(__builtin_return_address(0))
 {
 }

@@ -1,9 +1,8 @@
-#include "platform/os2/SerialPort.h"
-
 #include "platform/os2/LineSettings.h"
 #include "platform/os2/PortTable.h"
 #include "platform/os2/QueueCounts.h"
 #include "platform/os2/SerialDevice.h"
+#include "platform/os2/SerialPort.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -83,8 +82,8 @@ APIRET QueueCountPacket(void* data, ULONG dataLen, Query query)
 
 } // namespace
 
-APIRET DosDevIOCtl(HFILE handle, ULONG category, ULONG function, const void* param, ULONG paramLen,
-                   void* data, ULONG dataLen)
+APIRET DosDevIOCtl(HFILE handle, ULONG category, ULONG function, const void* param, ULONG paramLen, void* data,
+                   ULONG dataLen)
 {
     const std::shared_ptr<SerialDevice> device = FindOpenPort(handle);
     if (!device) {
@@ -105,9 +104,8 @@ APIRET DosDevIOCtl(HFILE handle, ULONG category, ULONG function, const void* par
     case ASYNC_GETINQUECOUNT:
         return QueueCountPacket(data, dataLen, [fd](unsigned& count) { return ReceiveQueueCount(fd, count); });
     case ASYNC_GETOUTQUECOUNT:
-        return QueueCountPacket(data, dataLen, [fd](unsigned& count) {
-            return TransmitQueueCount(fd, NominalQueueSize, count);
-        });
+        return QueueCountPacket(data, dataLen,
+                                [fd](unsigned& count) { return TransmitQueueCount(fd, NominalQueueSize, count); });
     default:
         return ERROR_INVALID_FUNCTION;
     }

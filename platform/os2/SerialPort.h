@@ -48,8 +48,8 @@ APIRET DosClose(HFILE handle);
 // thread polling an idle or stalled port does not hold a core. The transmit queue counts as
 // full whenever the device would refuse a write, so a byte written after the query has
 // reported room is taken. On a device that has hung up both fail at once (ERROR_GEN_FAILURE).
-APIRET DosDevIOCtl(HFILE handle, ULONG category, ULONG function, const void* param, ULONG paramLen,
-                   void* data, ULONG dataLen);
+APIRET DosDevIOCtl(HFILE handle, ULONG category, ULONG function, const void* param, ULONG paramLen, void* data,
+                   ULONG dataLen);
 
 // Neither waits: with nothing to read, or no room, they succeed with actual 0.
 APIRET DosRead(HFILE handle, void* buffer, ULONG length, ULONG& actual);

@@ -3,9 +3,8 @@
 #include <climits>
 #include <cstdlib>
 #include <string>
-#include <vector>
-
 #include <unistd.h>
+#include <vector>
 
 namespace {
 

@@ -32,9 +32,7 @@ public:
     friend ShortString operator+(ShortString head, const char* tail) { return head += std::string_view(tail); }
     friend ShortString operator+(ShortString head, const ShortString& tail) { return head += tail.view(); }
     friend ShortString operator+(ShortString head, char c) { return head += c; }
-    friend ShortString operator+(const char* head, const ShortString& tail) {
-        return ShortString(head) += tail.view();
-    }
+    friend ShortString operator+(const char* head, const ShortString& tail) { return ShortString(head) += tail.view(); }
 
     friend bool operator==(const ShortString& a, const ShortString& b) { return a.text_ == b.text_; }
     friend bool operator==(const ShortString& a, const char* b) { return a.text_ == b; }

@@ -1,5 +1,8 @@
 #include "platform/classlib/forms/Controls.h"
+
 #include "platform/classlib/forms/Text.h"
+#include "tests/support/ModalPresser.h"
+#include "tests/support/NamedCases.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -9,11 +12,7 @@
 #include <QProgressBar>
 #include <QSpinBox>
 #include <QTest>
-
 #include <gtest/gtest.h>
-
-#include "tests/support/ModalPresser.h"
-#include "tests/support/NamedCases.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "platform/classlib/Conversions.h"
+
 #include "platform/classlib/Exception.h"
 #include "tests/support/NamedCases.h"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
 
@@ -26,25 +26,19 @@ TEST_P(StrToIntTable, ReadsOrRejects)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Conversions, StrToIntTable, testing::Values(
-    StrToIntCase{"Empty", "", 0},
-    StrToIntCase{"Zero", "0", 0},
-    StrToIntCase{"Digits", "226", 226},
-    StrToIntCase{"BlanksAround", "  161  ", 161},
-    StrToIntCase{"Minus", "-1", -1},
-    StrToIntCase{"Plus", "+7", 7},
-    StrToIntCase{"LeadingZeros", "007", 7},
-    StrToIntCase{"Largest", "2147483647", 2147483647},
-    StrToIntCase{"Smallest", "-2147483648", -2147483647 - 1},
-    StrToIntCase{"BeyondTheLargest", "2147483648", std::nullopt},
-    StrToIntCase{"Huge", "99999999999999999999", std::nullopt},
-    StrToIntCase{"OnlyABlank", " ", std::nullopt},
-    StrToIntCase{"OnlyAMinus", "-", std::nullopt},
-    StrToIntCase{"BlankBetweenDigits", "1 2", std::nullopt},
-    StrToIntCase{"LetterBehind", "12a", std::nullopt},
-    StrToIntCase{"LeadingTab", "\t5", std::nullopt},
-    StrToIntCase{"TrailingCr", "5\r", std::nullopt},
-    StrToIntCase{"Word", "OK", std::nullopt}),
+INSTANTIATE_TEST_SUITE_P(
+    Conversions, StrToIntTable,
+    testing::Values(StrToIntCase{"Empty", "", 0}, StrToIntCase{"Zero", "0", 0}, StrToIntCase{"Digits", "226", 226},
+                    StrToIntCase{"BlanksAround", "  161  ", 161}, StrToIntCase{"Minus", "-1", -1},
+                    StrToIntCase{"Plus", "+7", 7}, StrToIntCase{"LeadingZeros", "007", 7},
+                    StrToIntCase{"Largest", "2147483647", 2147483647},
+                    StrToIntCase{"Smallest", "-2147483648", -2147483647 - 1},
+                    StrToIntCase{"BeyondTheLargest", "2147483648", std::nullopt},
+                    StrToIntCase{"Huge", "99999999999999999999", std::nullopt},
+                    StrToIntCase{"OnlyABlank", " ", std::nullopt}, StrToIntCase{"OnlyAMinus", "-", std::nullopt},
+                    StrToIntCase{"BlankBetweenDigits", "1 2", std::nullopt},
+                    StrToIntCase{"LetterBehind", "12a", std::nullopt}, StrToIntCase{"LeadingTab", "\t5", std::nullopt},
+                    StrToIntCase{"TrailingCr", "5\r", std::nullopt}, StrToIntCase{"Word", "OK", std::nullopt}),
     ByCaseName());
 
 TEST(Conversions, UpperCaseTouchesOnlyAsciiLetters)

@@ -5,16 +5,14 @@
 // and exit code. With "modal" as argv[2] the raising handler runs inside a modal form; with
 // "unbuildable" the main form cannot be built.
 
+#include "platform/classlib/Conversions.h"
 #include "platform/classlib/forms/Controls.h"
 #include "platform/classlib/forms/StartUp.h"
 #include "platform/rtl/ExitChain.h"
 
-#include "platform/classlib/Conversions.h"
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
-
 #include <cstdio>
 #include <string>
 

@@ -1,6 +1,5 @@
 #include <QProcess>
 #include <QProcessEnvironment>
-
 #include <gtest/gtest.h>
 
 #ifndef EXCEPTION_PATH_CHILD
@@ -44,7 +43,8 @@ TEST(ExceptionPath, NoKeepsTheLoopRunningAndYesEndsTheProgramAfterTheReport)
     EXPECT_NE(run.output.find("tick 3\n"), std::string::npos) << "the loop went on after No\n" << run.output;
     EXPECT_NE(run.output.find("Boom 1 at "), std::string::npos);
     EXPECT_NE(run.output.find(" !|Terminate program ?"), std::string::npos) << "CR LF is one break\n" << run.output;
-    EXPECT_NE(run.output.find("box [Exception occured] Exception occured: Boom 3 at "), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("box [Exception occured] Exception occured: Boom 3 at "), std::string::npos)
+        << run.output;
     EXPECT_NE(run.output.find("|Program is terminated. -> &Ok"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("tick 4"), std::string::npos) << "nothing runs after Yes\n" << run.output;
     EXPECT_EQ(run.output.find("loop ended"), std::string::npos) << "the report skips the rest\n" << run.output;
@@ -69,8 +69,7 @@ TEST(ExceptionPath, AMainFormThatCannotBeBuiltIsReportedAndNoEndsTheProgramNorma
               std::string::npos)
         << run.output;
     EXPECT_NE(run.output.find("form variable nil\nloop ended\nhalting"), std::string::npos) << run.output;
-    EXPECT_EQ(Count(run.output, "box [Critical Error]"), 1u) << "the auto-create entry builds it again\n"
-                                                             << run.output;
+    EXPECT_EQ(Count(run.output, "box [Critical Error]"), 1u) << "the auto-create entry builds it again\n" << run.output;
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -122,27 +121,39 @@ TEST_P(FormReaderErrors, FailWithAMessageThatSaysWhatAndWhere)
 INSTANTIATE_TEST_SUITE_P(
     Cases, FormReaderErrors,
     testing::Values(
-        BadDescription{"UnregisteredClass", Describe("  object Grid1: TStringGrid\n  end\n"),
+        BadDescription{"UnregisteredClass",
+                       Describe("  object Grid1: TStringGrid\n  end\n"),
                        {"line 14", "class TStringGrid is not registered"}},
-        BadDescription{"UnknownHandler", Describe("  object Timer1: TTimer\n    OnTimer = Timer1OnTimer\n  end\n"),
+        BadDescription{"UnknownHandler",
+                       Describe("  object Timer1: TTimer\n    OnTimer = Timer1OnTimer\n  end\n"),
                        {"line 15", "Timer1OnTimer"}},
-        BadDescription{"UnknownEvent", Describe("  object Timer1: TTimer\n    OnClick = Button1OnClick\n  end\n"),
+        BadDescription{"UnknownEvent",
+                       Describe("  object Timer1: TTimer\n    OnClick = Button1OnClick\n  end\n"),
                        {"OnClick", "TTimer has no such event"}},
-        BadDescription{"UnknownProperty", Describe("  object Label1: TLabel\n    Colour = clRed\n  end\n"),
+        BadDescription{"UnknownProperty",
+                       Describe("  object Label1: TLabel\n    Colour = clRed\n  end\n"),
                        {"line 15", "Colour", "no such property"}},
         BadDescription{"UnknownColour", Describe("  object Label1: TLabel\n    Color = clPink\n  end\n"), {"clPink"}},
-        BadDescription{"FieldOfAnotherClass",
-                       "object TestForm: TTestForm\n  object Button1: TLabel\n  end\n  object Edit1: TEdit\n  end\nend\n",
-                       {"Button1", "TLabel"}},
-        BadDescription{"FieldWithoutComponent", "object TestForm: TTestForm\n  object Edit1: TEdit\n  end\nend\n",
+        BadDescription{
+            "FieldOfAnotherClass",
+            "object TestForm: TTestForm\n  object Button1: TLabel\n  end\n  object Edit1: TEdit\n  end\nend\n",
+            {"Button1", "TLabel"}},
+        BadDescription{"FieldWithoutComponent",
+                       "object TestForm: TTestForm\n  object Edit1: TEdit\n  end\nend\n",
                        {"no component named Button1"}},
-        BadDescription{"SecondComponentOfAName", Describe("  object Edit1: TEdit\n  end\n"), {"second component named Edit1"}},
-        BadDescription{"NotAPage", Describe("  object TabbedNotebook1: TTabbedNotebook\n    object Label9: TLabel\n    end\n  end\n"),
-                       {"line 15", "only pages"}},
+        BadDescription{
+            "SecondComponentOfAName", Describe("  object Edit1: TEdit\n  end\n"), {"second component named Edit1"}},
+        BadDescription{
+            "NotAPage",
+            Describe("  object TabbedNotebook1: TTabbedNotebook\n    object Label9: TLabel\n    end\n  end\n"),
+            {"line 15", "only pages"}},
         BadDescription{"OtherFormClass", "object Other: TOtherForm\nend\n", {"TOtherForm", "not TTestForm"}},
-        BadDescription{"UnclosedText", "object TestForm: TTestForm\n  Caption = 'open\nend\n", {"line 2", "not closed"}},
-        BadDescription{"MissingEnd", "object TestForm: TTestForm\n  Caption = 'x'\n", {"\"end\" of TTestForm is missing"}},
-        BadDescription{"BadNumber", Describe("  object Label1: TLabel\n    Left = 12x\n  end\n"), {"line 15", "not a number"}}),
+        BadDescription{
+            "UnclosedText", "object TestForm: TTestForm\n  Caption = 'open\nend\n", {"line 2", "not closed"}},
+        BadDescription{
+            "MissingEnd", "object TestForm: TTestForm\n  Caption = 'x'\n", {"\"end\" of TTestForm is missing"}},
+        BadDescription{
+            "BadNumber", Describe("  object Label1: TLabel\n    Left = 12x\n  end\n"), {"line 15", "not a number"}}),
     ByCaseName());
 
 TEST_F(FormReader, AnUnregisteredFormClassCannotBeBuilt)

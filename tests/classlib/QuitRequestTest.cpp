@@ -5,7 +5,6 @@
 #include "tests/support/NamedCases.h"
 
 #include <QTimer>
-
 #include <gtest/gtest.h>
 
 namespace {

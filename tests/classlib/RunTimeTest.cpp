@@ -1,9 +1,8 @@
 #include "platform/rtl/CommandLine.h"
 #include "platform/rtl/ExitChain.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace {

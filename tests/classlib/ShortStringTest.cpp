@@ -1,8 +1,8 @@
-#include "platform/rtl/DateTime.h"
 #include "platform/rtl/ShortString.h"
 
-#include <gtest/gtest.h>
+#include "platform/rtl/DateTime.h"
 
+#include <gtest/gtest.h>
 #include <string>
 
 TEST(ShortString, KeepsTheFirst255CharactersOfWhatItIsGiven)

@@ -1,15 +1,14 @@
 #include "platform/classlib/StringList.h"
+
 #include "tests/support/FileContent.h"
 #include "tests/support/FullFileSystems.h"
 #include "tests/support/NamedCases.h"
 #include "tests/support/WithoutPermissionOverride.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
-
 #include <unistd.h>
 
 namespace {
@@ -66,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"CrCrIsTwo", "a\r\rb", {"a", "", "b"}}, TextCase{"OnlyBreak", "\r\n", {""}},
                     TextCase{"LeadingEmptyLine", "\r\nx", {"", "x"}},
                     TextCase{"LongPieceIsCut", piece300 + "\r\n", {std::string(255, 'x'), std::string(45, 'x')}},
-                    TextCase{"ExactlyTwoPieces", std::string(510, 'y'), {std::string(255, 'y'), std::string(255, 'y')}}),
+                    TextCase{
+                        "ExactlyTwoPieces", std::string(510, 'y'), {std::string(255, 'y'), std::string(255, 'y')}}),
     ByCaseName());
 
 TEST(TStrings, GetTextStrEndsEveryLineWithCrLfAndAppendingKeepsTheOldLines)
@@ -102,9 +102,9 @@ class SaveToFile : public testing::Test {
 protected:
     void SetUp() override
     {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("tovik-strings-" + std::to_string(::getpid()) + "-" +
-                   testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder_ =
+            std::filesystem::temp_directory_path() / ("tovik-strings-" + std::to_string(::getpid()) + "-" +
+                                                      testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(folder_);
     }
     void TearDown() override { std::filesystem::remove_all(folder_); }
@@ -157,9 +157,9 @@ TEST_F(SaveToFile, AWriteProtectedFileStaysAndAWritableOneKeepsItsMode)
                                            std::filesystem::perms::group_read);
     log.SaveToFile(path.string());
     EXPECT_EQ(Slurp(path), "new\r\n");
-    EXPECT_EQ(std::filesystem::status(path).permissions(),
-              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
-                  std::filesystem::perms::group_read);
+    EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms::owner_read |
+                                                               std::filesystem::perms::owner_write |
+                                                               std::filesystem::perms::group_read);
 }
 
 TEST_F(SaveToFile, ASymlinkIsReplacedAndItsTargetLeftAlone)

@@ -60,8 +60,7 @@ TEST_P(QuitSignalDuringASend, LetsTheSendFinishSavesTheLogAndEndsWithZero)
     ASSERT_EQ(received.size(), ReadLineCount() + SendCommands) << "the send was cut short";
     const Lines log = ReadLog();
     ASSERT_GT(log.size(), DefaultReadLog().size());
-    EXPECT_EQ(Lines(log.begin(), log.begin() + static_cast<std::ptrdiff_t>(DefaultReadLog().size())),
-              DefaultReadLog());
+    EXPECT_EQ(Lines(log.begin(), log.begin() + static_cast<std::ptrdiff_t>(DefaultReadLog().size())), DefaultReadLog());
     EXPECT_EQ(Lines(log.end() - 3, log.end()), (Lines{received.back(), "", "OK"})) << "the send's last reply";
 }
 

@@ -5,7 +5,6 @@
 
 #include <cstdlib>
 #include <thread>
-
 #include <unistd.h>
 
 namespace {
@@ -112,10 +111,13 @@ void ProgramOnXvfb::ConnectAndAwaitRead()
     StartAndConnect();
     ASSERT_TRUE(WaitUntilGone(SearchTitle, 10s)) << "the modem was not found";
     // The read's last reply, to "+GCI?", ends the file.
-    ASSERT_TRUE(WaitUntil([&] {
-        const std::vector<std::string> lines = ReadLog();
-        return !lines.empty() && lines.back() == "OK" && lines.size() > 3 && lines[lines.size() - 4] == "AT+GCI?";
-    }, 30s, BetweenLooks)) << "the read did not end";
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            const std::vector<std::string> lines = ReadLog();
+            return !lines.empty() && lines.back() == "OK" && lines.size() > 3 && lines[lines.size() - 4] == "AT+GCI?";
+        },
+        30s, BetweenLooks))
+        << "the read did not end";
 }
 
 std::string ProgramOnXvfb::OpenSendWarning(std::chrono::milliseconds limit)
@@ -175,12 +177,14 @@ std::vector<std::string> ProgramOnXvfb::ReadLog()
 std::vector<std::string> ProgramOnXvfb::AwaitLog(std::size_t minimumLines, std::chrono::milliseconds limit)
 {
     std::string settled;
-    WaitUntil([&] {
-        const std::string text = Slurp(LogFile());
-        const bool same = !text.empty() && text == settled;
-        settled = text;
-        return same && ReadLog().size() >= minimumLines;
-    }, limit, BetweenLooks);
+    WaitUntil(
+        [&] {
+            const std::string text = Slurp(LogFile());
+            const bool same = !text.empty() && text == settled;
+            settled = text;
+            return same && ReadLog().size() >= minimumLines;
+        },
+        limit, BetweenLooks);
     const std::string text = Slurp(LogFile());
     EXPECT_TRUE(text.empty() || text.ends_with("\r\n")) << "the last line lacks its CR LF";
     EXPECT_TRUE(OnlyCrLfBreaks(text)) << "a CR or an LF outside a CR LF";

@@ -4,10 +4,9 @@
 #include "tests/support/XvfbDisplay.h"
 #include "tools/modemsim/Modem.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 #include <string>
@@ -94,11 +93,23 @@ inline constexpr Spot UpdateTab{505, 15};
 inline constexpr Spot SendButton{313, 368};
 inline constexpr Spot CountryBox{302, 203};
 // Page "MSN options": the number of row r and its PC box.
-inline constexpr Spot MsnNumber(int row) { return {196, 101 + 30 * row}; }
-inline constexpr Spot MsnPcBox(int row) { return {317, 100 + 30 * row}; }
+inline constexpr Spot MsnNumber(int row)
+{
+    return {196, 101 + 30 * row};
+}
+inline constexpr Spot MsnPcBox(int row)
+{
+    return {317, 100 + 30 * row};
+}
 // Page "Local numbers": the TEL2 box and the tone's up arrow of row r.
-inline constexpr Spot LocalTel2Box(int row) { return {327, 98 + 30 * row}; }
-inline constexpr Spot LocalToneUp(int row) { return {419, 96 + 30 * row}; }
+inline constexpr Spot LocalTel2Box(int row)
+{
+    return {327, 98 + 30 * row};
+}
+inline constexpr Spot LocalToneUp(int row)
+{
+    return {419, 96 + 30 * row};
+}
 // Page "Profiles", "Profile 0": "DCD always on".
 inline constexpr Spot DcdAlwaysOnBox{284, 151};
 } // namespace mainform

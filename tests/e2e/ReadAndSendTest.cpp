@@ -28,8 +28,8 @@ Lines ReadLines()
 // What the notebook shows of a profile: the settings the profile command carries.
 auto Shown(const modemsim::Profile& p)
 {
-    return std::tuple(p.echo, p.verbose, p.connectReport, p.extendedResult, p.bundle, p.protocol, p.blockControl,
-                      p.dcd, p.dtr, p.flowControl, p.dsr);
+    return std::tuple(p.echo, p.verbose, p.connectReport, p.extendedResult, p.bundle, p.protocol, p.blockControl, p.dcd,
+                      p.dtr, p.flowControl, p.dsr);
 }
 
 using EndToEnd = ProgramOnXvfb;
@@ -64,13 +64,41 @@ TEST_F(EndToEnd, SendAfterChangesOnSeveralPagesStoresWhatThePagesShow)
     Keys(notebook, "Down Return");
     ConfirmSend();
 
-    const Lines sent{
-        "AT&Z*0=5551234", "AT&Z*P0=192", "AT&Z*1=5550001", "AT&Z*P1=65", "AT&Z*2=5551236", "AT&Z*P2=162",
-        "AT&Z*3=", "AT&Z*P3=0", "AT&Z*4=", "AT&Z*P4=0", "AT&Z*5=", "AT&Z*P5=0", "AT&Z*6=", "AT&Z*P6=0",
-        "AT&Z*7=", "AT&Z*P7=0", "AT&Z#0=1", "AT&Z#P0=96", "AT&Z#1=2", "AT&Z#P1=33", "AT&Z#2=0", "AT&Z#P2=0",
-        "AT&Z#3=0", "AT&Z#P3=1", "AT&Z#4=0", "AT&Z#P4=0", "AT&Z#5=0", "AT&Z#P5=0",
-        "ATE1V1W0X4%B0\\P1&B2&C0&D2&K3&S1", "AT&W0", "ATV1E1",
-        "ATE0V1W2X2%B3\\P3&B0&C0&D0&K0&S0", "AT&W1", "ATV1E1", "AT+GCI=46"};
+    const Lines sent{"AT&Z*0=5551234",
+                     "AT&Z*P0=192",
+                     "AT&Z*1=5550001",
+                     "AT&Z*P1=65",
+                     "AT&Z*2=5551236",
+                     "AT&Z*P2=162",
+                     "AT&Z*3=",
+                     "AT&Z*P3=0",
+                     "AT&Z*4=",
+                     "AT&Z*P4=0",
+                     "AT&Z*5=",
+                     "AT&Z*P5=0",
+                     "AT&Z*6=",
+                     "AT&Z*P6=0",
+                     "AT&Z*7=",
+                     "AT&Z*P7=0",
+                     "AT&Z#0=1",
+                     "AT&Z#P0=96",
+                     "AT&Z#1=2",
+                     "AT&Z#P1=33",
+                     "AT&Z#2=0",
+                     "AT&Z#P2=0",
+                     "AT&Z#3=0",
+                     "AT&Z#P3=1",
+                     "AT&Z#4=0",
+                     "AT&Z#P4=0",
+                     "AT&Z#5=0",
+                     "AT&Z#P5=0",
+                     "ATE1V1W0X4%B0\\P1&B2&C0&D2&K3&S1",
+                     "AT&W0",
+                     "ATV1E1",
+                     "ATE0V1W2X2%B3\\P3&B0&C0&D0&K0&S0",
+                     "AT&W1",
+                     "ATV1E1",
+                     "AT+GCI=46"};
     ASSERT_TRUE(modem.WaitForCommandLines(ReadLines().size() + sent.size(), 30s));
     EXPECT_EQ(ReceivedLines(), Joined(ReadLines(), sent));
 

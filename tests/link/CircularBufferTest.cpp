@@ -2,9 +2,8 @@
 
 #include "tests/support/NamedCases.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <thread>
 #include <vector>
 
@@ -58,18 +57,17 @@ TEST_P(RingCases, GivesBackWhatWasPutInOrderAndEndsEmpty)
     EXPECT_EQ(ring.FreeSpace(), Capacity);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TCircularBuffer, RingCases,
-    testing::Values(RingCase{"NewRingIsEmpty", 0, {}, false},
-                    RingCase{"OneByte", 0, {0x41}, false},
-                    RingCase{"LineEndsNulAndTopByte", 0, {0, 10, 13, 255}, false},
-                    RingCase{"FullAt4095", 0, Pattern(Capacity), false},
-                    RingCase{"FullAcrossTheEnd", 4000, Pattern(Capacity), false},
-                    RingCase{"WritePosAtTheLastIndex", 4095, {1, 2, 3}, false},
-                    RingCase{"AfterAFullRevolution", 4096, {1, 2, 3}, false},
-                    RingCase{"ClearOnEmpty", 0, {}, true},
-                    RingCase{"ClearTakesEverything", 100, Pattern(Capacity), true}),
-    ByCaseName());
+INSTANTIATE_TEST_SUITE_P(TCircularBuffer, RingCases,
+                         testing::Values(RingCase{"NewRingIsEmpty", 0, {}, false},
+                                         RingCase{"OneByte", 0, {0x41}, false},
+                                         RingCase{"LineEndsNulAndTopByte", 0, {0, 10, 13, 255}, false},
+                                         RingCase{"FullAt4095", 0, Pattern(Capacity), false},
+                                         RingCase{"FullAcrossTheEnd", 4000, Pattern(Capacity), false},
+                                         RingCase{"WritePosAtTheLastIndex", 4095, {1, 2, 3}, false},
+                                         RingCase{"AfterAFullRevolution", 4096, {1, 2, 3}, false},
+                                         RingCase{"ClearOnEmpty", 0, {}, true},
+                                         RingCase{"ClearTakesEverything", 100, Pattern(Capacity), true}),
+                         ByCaseName());
 
 TEST(TCircularBuffer, IndicesWrapAtBothEnds)
 {

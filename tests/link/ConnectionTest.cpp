@@ -1,8 +1,7 @@
+#include "platform/os2/SerialPort.h"
 #include "tests/link/ConnectionFixture.h"
 #include "tests/support/NamedCases.h"
 #include "tests/support/WaitUntil.h"
-
-#include "platform/os2/SerialPort.h"
 
 #include <chrono>
 #include <fcntl.h>
@@ -33,12 +32,14 @@ std::string Flood(std::size_t count)
 std::string ReadAll(TmodemConnection& connection, std::size_t count)
 {
     std::string got;
-    WaitUntil([&] {
-        while (got.size() < count && connection.HasInput()) {
-            got += connection.ReadChar();
-        }
-        return got.size() >= count;
-    }, 20s);
+    WaitUntil(
+        [&] {
+            while (got.size() < count && connection.HasInput()) {
+                got += connection.ReadChar();
+            }
+            return got.size() >= count;
+        },
+        20s);
     return got;
 }
 

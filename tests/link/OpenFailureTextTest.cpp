@@ -1,9 +1,8 @@
 #include "platform/os2/OpenFailureReport.h"
 #include "tests/support/NamedCases.h"
 
-#include <gtest/gtest.h>
-
 #include <cerrno>
+#include <gtest/gtest.h>
 #include <optional>
 #include <sys/stat.h>
 
@@ -44,28 +43,24 @@ TEST_P(FailureTexts, NameThePortTheDeviceAndWhatTheUserCanDo)
 
 INSTANTIATE_TEST_SUITE_P(
     OpenFailureText, FailureTexts,
-    testing::Values(
-        TextCase{"Missing", Failed(ENOENT), std::nullopt, "No such file or directory"},
-        TextCase{"GroupMayReadAndWrite", Failed(EACCES), DialoutGroup, "Permission denied; add yourself to group dialout"},
-        TextCase{"OnlyTheOwnerMay",
-                 Failed(EACCES),
-                 DeviceAccess{"root", "root", S_IFCHR | 0600},
-                 "Permission denied (owner root, group root, mode 0600)"},
-        TextCase{"GroupMayOnlyRead",
-                 Failed(EACCES),
-                 DeviceAccess{"uucp", "dialout", S_IFCHR | 0640},
-                 "Permission denied (owner uucp, group dialout, mode 0640)"},
-        TextCase{"NotPermitted", Failed(EPERM), DialoutGroup, "Operation not permitted; add yourself to group dialout"},
-        TextCase{"OwnerUnknown", Failed(EACCES), std::nullopt, "Permission denied"},
-        TextCase{"FlockOfAnother", Failed(EWOULDBLOCK), DialoutGroup, "another program is using it"},
-        TextCase{"ExclusiveToAnother", Failed(EBUSY), DialoutGroup, "another program is using it"},
-        TextCase{"LockFileOfAnother",
-                 LockedBy(4242, "/run/lock/LCK..ttyS0"),
-                 DialoutGroup,
-                 "another program is using it (process 4242, lock file /run/lock/LCK..ttyS0)"},
-        TextCase{"NoSerialSettings", Failed(ENOTTY), DeviceAccess{"root", "root", S_IFCHR | 0666}, "not a serial device"},
-        TextCase{"Directory", Failed(EISDIR), std::nullopt, "Is a directory"},
-        TextCase{"NoHardwareBehind", Failed(EIO), DialoutGroup, "Input/output error"}),
+    testing::Values(TextCase{"Missing", Failed(ENOENT), std::nullopt, "No such file or directory"},
+                    TextCase{"GroupMayReadAndWrite", Failed(EACCES), DialoutGroup,
+                             "Permission denied; add yourself to group dialout"},
+                    TextCase{"OnlyTheOwnerMay", Failed(EACCES), DeviceAccess{"root", "root", S_IFCHR | 0600},
+                             "Permission denied (owner root, group root, mode 0600)"},
+                    TextCase{"GroupMayOnlyRead", Failed(EACCES), DeviceAccess{"uucp", "dialout", S_IFCHR | 0640},
+                             "Permission denied (owner uucp, group dialout, mode 0640)"},
+                    TextCase{"NotPermitted", Failed(EPERM), DialoutGroup,
+                             "Operation not permitted; add yourself to group dialout"},
+                    TextCase{"OwnerUnknown", Failed(EACCES), std::nullopt, "Permission denied"},
+                    TextCase{"FlockOfAnother", Failed(EWOULDBLOCK), DialoutGroup, "another program is using it"},
+                    TextCase{"ExclusiveToAnother", Failed(EBUSY), DialoutGroup, "another program is using it"},
+                    TextCase{"LockFileOfAnother", LockedBy(4242, "/run/lock/LCK..ttyS0"), DialoutGroup,
+                             "another program is using it (process 4242, lock file /run/lock/LCK..ttyS0)"},
+                    TextCase{"NoSerialSettings", Failed(ENOTTY), DeviceAccess{"root", "root", S_IFCHR | 0666},
+                             "not a serial device"},
+                    TextCase{"Directory", Failed(EISDIR), std::nullopt, "Is a directory"},
+                    TextCase{"NoHardwareBehind", Failed(EIO), DialoutGroup, "Input/output error"}),
     ByCaseName());
 
 } // namespace

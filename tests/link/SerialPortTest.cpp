@@ -1,5 +1,6 @@
-#include "platform/os2/ComDeviceName.h"
 #include "platform/os2/SerialPort.h"
+
+#include "platform/os2/ComDeviceName.h"
 #include "platform/os2/UucpLock.h"
 #include "tests/link/OtherProcess.h"
 #include "tests/support/FileContent.h"
@@ -8,8 +9,6 @@
 #include "tests/support/UucpLockText.h"
 #include "tests/support/WaitUntil.h"
 
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -17,6 +16,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
@@ -63,10 +63,9 @@ TEST_P(PortNames, OnlyComOneTo255WithoutLeadingZero)
 INSTANTIATE_TEST_SUITE_P(ComPortNumber, PortNames,
                          testing::Values(NameCase{"One", "COM1", 1}, NameCase{"Sixteen", "COM16", 16},
                                          NameCase{"Highest", "COM255", 255}, NameCase{"Zero", "COM0", 0},
-                                         NameCase{"AboveTheHighest", "COM256", 0},
-                                         NameCase{"LeadingZero", "COM01", 0}, NameCase{"NoNumber", "COM", 0},
-                                         NameCase{"TrailingBlank", "COM1 ", 0}, NameCase{"Negative", "COM-1", 0},
-                                         NameCase{"NotCom", "LPT1", 0}),
+                                         NameCase{"AboveTheHighest", "COM256", 0}, NameCase{"LeadingZero", "COM01", 0},
+                                         NameCase{"NoNumber", "COM", 0}, NameCase{"TrailingBlank", "COM1 ", 0},
+                                         NameCase{"Negative", "COM-1", 0}, NameCase{"NotCom", "LPT1", 0}),
                          ByCaseName());
 
 TEST(ComDevicePath, VariableOverridesTheUsualName)

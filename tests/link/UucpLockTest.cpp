@@ -1,15 +1,15 @@
 #include "platform/os2/UucpLock.h"
+
 #include "tests/link/OtherProcess.h"
 #include "tests/support/FileContent.h"
 #include "tests/support/NamedCases.h"
 #include "tests/support/UucpLockText.h"
 #include "tests/support/WithoutPermissionOverride.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,6 +1,6 @@
-#include <cstdio>
-
 #include "tests/modemsim/ModemFixture.h"
+
+#include <cstdio>
 
 namespace {
 

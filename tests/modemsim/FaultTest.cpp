@@ -1,9 +1,9 @@
+#include "tests/modemsim/ModemFixture.h"
+
 #include <cerrno>
 #include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include "tests/modemsim/ModemFixture.h"
 
 namespace {
 

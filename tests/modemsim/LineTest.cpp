@@ -1,14 +1,13 @@
-#include <gtest/gtest.h>
+#include "tests/modemsim/SlaveClient.h"
+#include "tools/modemsim/Modem.h"
 
 #include <cerrno>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
-
-#include "tests/modemsim/SlaveClient.h"
-#include "tools/modemsim/Modem.h"
 
 namespace {
 
@@ -43,9 +42,7 @@ TEST(LineTest, ExclusiveModeDoesNotOutliveTheClient)
 
     const char* const argv[] = {EXCLUSIVE_REOPEN_PROBE, path.c_str(), nullptr};
     pid_t probe = 0;
-    ASSERT_EQ(posix_spawn(&probe, argv[0], nullptr, nullptr, const_cast<char* const*>(argv),
-                          environ),
-              0);
+    ASSERT_EQ(posix_spawn(&probe, argv[0], nullptr, nullptr, const_cast<char* const*>(argv), environ), 0);
     int status = 0;
     ASSERT_EQ(waitpid(probe, &status, 0), probe);
     ASSERT_TRUE(WIFEXITED(status));
@@ -77,7 +74,9 @@ TEST(LineTest, StopReturnsWhetherTheClientNeverCameHasGoneOrDoesNotRead)
     {
         Modem modem;
         modem.Start();
-        { SlaveClient client(modem.SlavePath()); }
+        {
+            SlaveClient client(modem.SlavePath());
+        }
         modem.Stop();
     }
     {

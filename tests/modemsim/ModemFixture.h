@@ -1,13 +1,12 @@
 #pragma once
 
-#include <gtest/gtest.h>
+#include "tests/modemsim/SlaveClient.h"
+#include "tools/modemsim/Modem.h"
 
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "tests/modemsim/SlaveClient.h"
-#include "tools/modemsim/Modem.h"
 
 // How the modem frames its answers when a line arrives: echo on or off, verbose or
 // numeric result codes.

@@ -12,18 +12,21 @@ const std::string FactoryRegisters =
 
 TEST_F(ProfileTest, ListingOfTheDefaultModem)
 {
-    ExpectAnswer("AT&V0",
-                 "AT&V0\r"
-                 "ACTIVE PROFILE:\r\n"
-                 "E1 L1 M1 Q0 V1 W0 X4 Y0 %B0 \\P1 &B2 &C1 &D2 &G0 &K3 &S1 " + FactoryRegisters + "\r\n"
-                 "\r\n"
-                 "STORED PROFILE 0:\r\n"
-                 "E1 L1 M1 Q0 V1 W0 X4 Y0 %B0 \\P1 &B2 &C1 &D2 &G0 &K3 &S1 " + FactoryRegisters + "\r\n"
-                 "\r\n"
-                 "STORED PROFILE 1:\r\n"
-                 "E0 L1 M1 Q0 V1 W2 X2 Y0 %B3 \\P3 &B0 &C0 &D0 &G0 &K0 &S0 S00:002 S01:000 S02:043 "
-                 "S03:013 S04:010 S05:008 S06:002 S07:050 S08:002 S09:006 S10:014 S11:095 S12:050\r\n" +
-                     Ok);
+    ExpectAnswer("AT&V0", "AT&V0\r"
+                          "ACTIVE PROFILE:\r\n"
+                          "E1 L1 M1 Q0 V1 W0 X4 Y0 %B0 \\P1 &B2 &C1 &D2 &G0 &K3 &S1 " +
+                              FactoryRegisters +
+                              "\r\n"
+                              "\r\n"
+                              "STORED PROFILE 0:\r\n"
+                              "E1 L1 M1 Q0 V1 W0 X4 Y0 %B0 \\P1 &B2 &C1 &D2 &G0 &K3 &S1 " +
+                              FactoryRegisters +
+                              "\r\n"
+                              "\r\n"
+                              "STORED PROFILE 1:\r\n"
+                              "E0 L1 M1 Q0 V1 W2 X2 Y0 %B3 \\P3 &B0 &C0 &D0 &G0 &K0 &S0 S00:002 S01:000 S02:043 "
+                              "S03:013 S04:010 S05:008 S06:002 S07:050 S08:002 S09:006 S10:014 S11:095 S12:050\r\n" +
+                              Ok);
     ExpectSilence();
 }
 
@@ -98,17 +101,14 @@ TEST_F(ProfileTest, FactorySettingsRestoreTheActiveProfileOnly)
 TEST_F(ProfileTest, HighestValueOfEachSettingIsTakenTheNextIsRefused)
 {
     ExpectAnswers({
-        {Framing::Numeric, "ATE1", "0\r"},        {Framing::Numeric, "ATE2", "4\r"},
-        {Framing::Numeric, "ATV1", Ok},           {Framing::Numeric, "ATV2", "4\r"},
-        {Framing::Numeric, "ATW2", "0\r"},        {Framing::Numeric, "ATW3", "4\r"},
-        {Framing::Numeric, "ATX4", "0\r"},        {Framing::Numeric, "ATX5", "4\r"},
-        {Framing::Numeric, "AT%B7", "0\r"},       {Framing::Numeric, "AT%B8", "4\r"},
-        {Framing::Numeric, "AT\\P7", "0\r"},      {Framing::Numeric, "AT\\P8", "4\r"},
-        {Framing::Numeric, "AT&B2", "0\r"},       {Framing::Numeric, "AT&B3", "4\r"},
-        {Framing::Numeric, "AT&C1", "0\r"},       {Framing::Numeric, "AT&C2", "4\r"},
-        {Framing::Numeric, "AT&D3", "0\r"},       {Framing::Numeric, "AT&D4", "4\r"},
-        {Framing::Numeric, "AT&K4", "0\r"},       {Framing::Numeric, "AT&K5", "4\r"},
-        {Framing::Numeric, "AT&S1", "0\r"},       {Framing::Numeric, "AT&S2", "4\r"},
+        {Framing::Numeric, "ATE1", "0\r"},  {Framing::Numeric, "ATE2", "4\r"},   {Framing::Numeric, "ATV1", Ok},
+        {Framing::Numeric, "ATV2", "4\r"},  {Framing::Numeric, "ATW2", "0\r"},   {Framing::Numeric, "ATW3", "4\r"},
+        {Framing::Numeric, "ATX4", "0\r"},  {Framing::Numeric, "ATX5", "4\r"},   {Framing::Numeric, "AT%B7", "0\r"},
+        {Framing::Numeric, "AT%B8", "4\r"}, {Framing::Numeric, "AT\\P7", "0\r"}, {Framing::Numeric, "AT\\P8", "4\r"},
+        {Framing::Numeric, "AT&B2", "0\r"}, {Framing::Numeric, "AT&B3", "4\r"},  {Framing::Numeric, "AT&C1", "0\r"},
+        {Framing::Numeric, "AT&C2", "4\r"}, {Framing::Numeric, "AT&D3", "0\r"},  {Framing::Numeric, "AT&D4", "4\r"},
+        {Framing::Numeric, "AT&K4", "0\r"}, {Framing::Numeric, "AT&K5", "4\r"},  {Framing::Numeric, "AT&S1", "0\r"},
+        {Framing::Numeric, "AT&S2", "4\r"},
     });
 }
 

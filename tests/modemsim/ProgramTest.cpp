@@ -1,16 +1,15 @@
-#include <gtest/gtest.h>
+#include "tests/modemsim/SlaveClient.h"
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include "tests/modemsim/SlaveClient.h"
 
 namespace {
 

@@ -19,13 +19,11 @@ public:
     void SendLine(std::string_view line) const { Send(std::string(line) + '\r'); }
 
     // Reads until count bytes have come or the time is up; gives what came.
-    std::string Read(std::size_t count,
-                     std::chrono::milliseconds timeout = std::chrono::seconds(3)) const;
+    std::string Read(std::size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(3)) const;
     // Everything that comes within the span.
     std::string ReadFor(std::chrono::milliseconds span) const;
     // Reads until the bytes end with ending or the time is up; gives what came.
-    std::string ReadUntil(std::string_view ending,
-                          std::chrono::milliseconds timeout = std::chrono::seconds(3)) const;
+    std::string ReadUntil(std::string_view ending, std::chrono::milliseconds timeout = std::chrono::seconds(3)) const;
 
     // Sends the line and reads as many bytes as the expected answer holds.
     std::string Exchange(std::string_view line, std::size_t expectedSize) const;

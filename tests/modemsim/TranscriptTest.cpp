@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include "tests/modemsim/SlaveClient.h"
 #include "tools/modemsim/Modem.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -54,9 +54,8 @@ TEST(TranscriptTest, FormatWritesOneEscapedLinePerEvent)
         {Direction::Received, "AT&Z*0=A\\B\r"},
         {Direction::Sent, std::string("x\x01\x7F\xE4\n", 5)},
     };
-    EXPECT_EQ(modemsim::FormatTranscript(events),
-              "recv AT&Z*0=A\\\\B\\r\n"
-              "sent x\\x01\\x7F\\xE4\\n\n");
+    EXPECT_EQ(modemsim::FormatTranscript(events), "recv AT&Z*0=A\\\\B\\r\n"
+                                                  "sent x\\x01\\x7F\\xE4\\n\n");
 }
 
 } // namespace

@@ -4,10 +4,9 @@
 
 #include <array>
 #include <cstdio>
-#include <stdexcept>
-
 #include <signal.h>
 #include <spawn.h>
+#include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
 

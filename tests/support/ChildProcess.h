@@ -3,9 +3,8 @@
 #include <chrono>
 #include <optional>
 #include <string>
-#include <vector>
-
 #include <sys/types.h>
+#include <vector>
 
 // A program started for a test, with extra environment variables and the quit signals at
 // their defaults; killed when the test lets go of it while it still runs.

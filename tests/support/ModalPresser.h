@@ -5,7 +5,6 @@
 
 #include <QAbstractButton>
 #include <QMessageBox>
-
 #include <functional>
 
 // Presses a button of the next modal window that appears, found by its text ("&Yes"), and

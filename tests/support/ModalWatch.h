@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
-
 #include <functional>
 
 // Every 5 ms while it lives, hands the active modal window, if one is up, to the callback.

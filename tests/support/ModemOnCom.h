@@ -2,9 +2,8 @@
 
 #include "tools/modemsim/Modem.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <string>
 
 // A simulated modem on its own pseudo-terminal, found by the program as COM 3, with the

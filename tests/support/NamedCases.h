@@ -1,7 +1,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-
 #include <ostream>
 #include <string>
 
@@ -24,7 +23,10 @@ struct ByCaseName {
 };
 
 template <class Case>
-    requires requires(const Case& c, std::ostream& out) { out << c.name; }
+requires requires(const Case& c, std::ostream& out)
+{
+    out << c.name;
+}
 void PrintTo(const Case& c, std::ostream* out)
 {
     *out << c.name;

@@ -1,7 +1,6 @@
 // GoogleTest's main with a QApplication, for tests of widgets and forms.
 
 #include <QApplication>
-
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)

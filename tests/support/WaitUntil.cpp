@@ -2,8 +2,7 @@
 
 #include <thread>
 
-bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit,
-               std::chrono::milliseconds pause)
+bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit, std::chrono::milliseconds pause)
 {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (!condition()) {

@@ -34,10 +34,10 @@ XvfbDisplay::XvfbDisplay()
     if (pipe(fds) != 0) {
         throw std::runtime_error("no pipe for Xvfb");
     }
-    server_ = std::make_unique<ChildProcess>(
-        std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24",
-                                 "-nolisten", "tcp"},
-        std::vector<std::string>{});
+    server_ =
+        std::make_unique<ChildProcess>(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen",
+                                                                "0", "1024x768x24", "-nolisten", "tcp"},
+                                       std::vector<std::string>{});
     close(fds[1]);
     std::string number;
     pollfd waiting{fds[0], POLLIN, 0};
@@ -60,8 +60,8 @@ std::string XvfbDisplay::Run(const std::string& command) const
 std::string XvfbDisplay::ShownWindow(const std::string& title) const
 {
     std::string id;
-    std::istringstream(Run("xdotool search --onlyvisible --name " + ShellQuoted(ExactTitlePattern(title)) +
-                           " 2>/dev/null")) >>
+    std::istringstream(
+        Run("xdotool search --onlyvisible --name " + ShellQuoted(ExactTitlePattern(title)) + " 2>/dev/null")) >>
         id;
     return id;
 }
@@ -69,10 +69,12 @@ std::string XvfbDisplay::ShownWindow(const std::string& title) const
 std::string XvfbDisplay::WaitForWindow(const std::string& title, std::chrono::milliseconds limit) const
 {
     std::string id;
-    WaitUntil([&] {
-        id = ShownWindow(title);
-        return !id.empty();
-    }, limit, BetweenLooks);
+    WaitUntil(
+        [&] {
+            id = ShownWindow(title);
+            return !id.empty();
+        },
+        limit, BetweenLooks);
     return id;
 }
 

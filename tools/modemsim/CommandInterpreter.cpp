@@ -1,13 +1,13 @@
 #include "tools/modemsim/CommandInterpreter.h"
 
-#include <array>
-#include <cstdio>
-#include <optional>
-
 #include "tools/modemsim/CommandCursor.h"
 #include "tools/modemsim/Countries.h"
 #include "tools/modemsim/Listing.h"
 #include "tools/modemsim/ProfileTokens.h"
+
+#include <array>
+#include <cstdio>
+#include <optional>
 
 namespace modemsim {
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "tools/modemsim/State.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "tools/modemsim/State.h"
 
 namespace modemsim {
 

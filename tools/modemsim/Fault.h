@@ -34,10 +34,7 @@ struct Fault {
 
     static Fault NoAnswer() { return {.kind = FaultKind::NoAnswer}; }
     static Fault Error() { return {.kind = FaultKind::Error}; }
-    static Fault Delay(std::chrono::milliseconds pause)
-    {
-        return {.kind = FaultKind::Delay, .delay = pause};
-    }
+    static Fault Delay(std::chrono::milliseconds pause) { return {.kind = FaultKind::Delay, .delay = pause}; }
     static Fault Busy(std::chrono::milliseconds pause) { return {.kind = FaultKind::Busy, .delay = pause}; }
     static Fault Tail(std::string extra) { return {.kind = FaultKind::Tail, .bytes = std::move(extra)}; }
     static Fault Raw(std::string reply) { return {.kind = FaultKind::Raw, .bytes = std::move(reply)}; }

@@ -37,10 +37,7 @@ bool NothingForNow(ssize_t count)
 } // namespace
 
 LineLoop::LineLoop(Transcript& transcript, Answer answer, unsigned bitsPerSecond)
-    : transcript_(transcript),
-      answer_(std::move(answer)),
-      bitsPerSecond_(bitsPerSecond),
-      thread_([this] { Run(); })
+    : transcript_(transcript), answer_(std::move(answer)), bitsPerSecond_(bitsPerSecond), thread_([this] { Run(); })
 {
 }
 
@@ -242,8 +239,8 @@ void LineLoop::Cut()
 // a failing master means the terminal itself is gone; the modem then behaves as unplugged.
 void LineLoop::Break(const char* what, int error)
 {
-    std::fprintf(stderr, "modemsim: %s the master of %s failed: %s; the line is cut\n", what,
-                 line_.SlavePath().c_str(), error == 0 ? "end of file" : std::strerror(error));
+    std::fprintf(stderr, "modemsim: %s the master of %s failed: %s; the line is cut\n", what, line_.SlavePath().c_str(),
+                 error == 0 ? "end of file" : std::strerror(error));
     Cut();
 }
 

@@ -1,18 +1,18 @@
 #pragma once
 
-#include <atomic>
-#include <chrono>
-#include <functional>
-#include <optional>
-#include <string>
-#include <thread>
-
 #include "tools/modemsim/LineAssembler.h"
 #include "tools/modemsim/PacedQueue.h"
 #include "tools/modemsim/PseudoTerminal.h"
 #include "tools/modemsim/Responder.h"
 #include "tools/modemsim/Transcript.h"
 #include "tools/modemsim/WakePipe.h"
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
 
 namespace modemsim {
 

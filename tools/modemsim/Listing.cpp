@@ -1,8 +1,8 @@
 #include "tools/modemsim/Listing.h"
 
-#include <cstdio>
-
 #include "tools/modemsim/ProfileTokens.h"
+
+#include <cstdio>
 
 namespace modemsim {
 

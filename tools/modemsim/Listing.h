@@ -1,9 +1,9 @@
 #pragma once
 
+#include "tools/modemsim/State.h"
+
 #include <string>
 #include <vector>
-
-#include "tools/modemsim/State.h"
 
 namespace modemsim {
 

@@ -1,13 +1,15 @@
 #include "tools/modemsim/Modem.h"
 
-#include <stdexcept>
-
 #include "tools/modemsim/LineLoop.h"
 #include "tools/modemsim/Responder.h"
 
+#include <stdexcept>
+
 namespace modemsim {
 
-Modem::Modem(State initial) : state_(std::move(initial)) {}
+Modem::Modem(State initial) : state_(std::move(initial))
+{
+}
 
 Modem::~Modem()
 {

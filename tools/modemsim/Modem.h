@@ -1,15 +1,15 @@
 #pragma once
 
+#include "tools/modemsim/Fault.h"
+#include "tools/modemsim/State.h"
+#include "tools/modemsim/Transcript.h"
+
 #include <chrono>
 #include <cstddef>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
-
-#include "tools/modemsim/Fault.h"
-#include "tools/modemsim/State.h"
-#include "tools/modemsim/Transcript.h"
 
 namespace modemsim {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "tools/modemsim/State.h"
+
 #include <span>
 #include <string_view>
-
-#include "tools/modemsim/State.h"
 
 namespace modemsim {
 

@@ -6,8 +6,7 @@
 
 namespace modemsim {
 
-const char* const ProgramUsage =
-    "usage: modemsim [--link PATH] [--transcript FILE] [--baud N] [--identity TEXT]\n";
+const char* const ProgramUsage = "usage: modemsim [--link PATH] [--transcript FILE] [--baud N] [--identity TEXT]\n";
 
 namespace {
 
@@ -16,8 +15,8 @@ unsigned BitsPerSecond(std::string_view text)
     unsigned value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) {
-        throw std::invalid_argument("--baud wants a whole number of bits per second, not \"" +
-                                    std::string(text) + "\"");
+        throw std::invalid_argument("--baud wants a whole number of bits per second, not \"" + std::string(text) +
+                                    "\"");
     }
     return value;
 }

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "tools/modemsim/Fault.h"
+#include "tools/modemsim/State.h"
+
 #include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "tools/modemsim/Fault.h"
-#include "tools/modemsim/State.h"
 
 namespace modemsim {
 

@@ -40,13 +40,8 @@ State DefaultState()
     state.active = OfficeProfile();
     state.stored = {OfficeProfile(), IsdnPppProfile()};
     state.productInfo = {
-        "ZEFRA2-ISDN-TA",
-        "A5F3",
-        "ROM PASSED",
-        "TOVIK ZEFRA II ISDN V2.31",
-        "S0 DSS1 EURO-ISDN",
-        "42",
-        "V.110 V.120 X.75 PPP",
+        "ZEFRA2-ISDN-TA",    "A5F3", "ROM PASSED",           "TOVIK ZEFRA II ISDN V2.31",
+        "S0 DSS1 EURO-ISDN", "42",   "V.110 V.120 X.75 PPP",
     };
     return state;
 }

@@ -11,22 +11,22 @@ namespace modemsim {
 // number written behind its token). A default-constructed profile holds the factory settings
 // that "&F0" restores.
 struct Profile {
-    int echo = 1;                // E
-    int speakerVolume = 1;       // L
-    int speakerMode = 1;         // M
-    int quiet = 0;               // Q
-    int verbose = 1;             // V
-    int connectReport = 0;       // W
-    int extendedResult = 4;      // X
-    int longSpaceDisconnect = 0; // Y
-    int bundle = 0;              // %B
-    int protocol = 1;            // \P
-    int blockControl = 2;        // &B
-    int dcd = 1;                 // &C
-    int dtr = 2;                 // &D
-    int guardTone = 0;           // &G
-    int flowControl = 3;         // &K
-    int dsr = 0;                 // &S
+    int echo = 1;                                                                 // E
+    int speakerVolume = 1;                                                        // L
+    int speakerMode = 1;                                                          // M
+    int quiet = 0;                                                                // Q
+    int verbose = 1;                                                              // V
+    int connectReport = 0;                                                        // W
+    int extendedResult = 4;                                                       // X
+    int longSpaceDisconnect = 0;                                                  // Y
+    int bundle = 0;                                                               // %B
+    int protocol = 1;                                                             // \P
+    int blockControl = 2;                                                         // &B
+    int dcd = 1;                                                                  // &C
+    int dtr = 2;                                                                  // &D
+    int guardTone = 0;                                                            // &G
+    int flowControl = 3;                                                          // &K
+    int dsr = 0;                                                                  // &S
     std::array<int, 13> sRegisters{0, 0, 43, 13, 10, 8, 2, 50, 2, 6, 14, 95, 50}; // S00 to S12
 
     bool operator==(const Profile&) const = default;
@@ -52,7 +52,7 @@ inline constexpr std::size_t IdentityLine = 3;
 struct State {
     std::array<MsnEntry, 8> msn;
     std::array<LocalNumber, 6> localNumbers;
-    Profile active;                // its echo and verbose settings frame every answer
+    Profile active; // its echo and verbose settings frame every answer
     std::array<Profile, 2> stored;
     std::uint8_t country = 0x42;
     std::array<std::string, 7> productInfo; // the lines "I0" to "I6" answer

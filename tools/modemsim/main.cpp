@@ -1,16 +1,16 @@
 // modemsim: a simulated Tovik Zefra II on a pseudo-terminal. It prints the slave's path, runs
 // until SIGINT or SIGTERM, then removes its link and writes its transcript.
 
+#include "tools/modemsim/LinkFile.h"
+#include "tools/modemsim/Modem.h"
+#include "tools/modemsim/ProgramOptions.h"
+
 #include <csignal>
 #include <exception>
 #include <fstream>
 #include <iostream>
 #include <pthread.h>
 #include <stdexcept>
-
-#include "tools/modemsim/LinkFile.h"
-#include "tools/modemsim/Modem.h"
-#include "tools/modemsim/ProgramOptions.h"
 
 namespace {
 

@@ -79,8 +79,7 @@ void TApplication::HandleException(std::exception_ptr exception)
 TModalResult TApplication::ShowException(std::exception_ptr exception)
 {
     const ExceptionText described = DescribeException(exception);
-    const std::string text =
-        described.Message + " at " + AddressText(described.Address) + " !\r\nTerminate program ?";
+    const std::string text = described.Message + " at " + AddressText(described.Address) + " !\r\nTerminate program ?";
     return ShowBox("Critical Error", text, mtCritical, mbYes | mbNo);
 }
 
@@ -96,8 +95,7 @@ void WaitUntil(const std::function<bool()>& done, bool leaveWhenTerminating)
     WaitModal(done, {}, leaveWhenTerminating);
 }
 
-void WaitModal(const std::function<bool()>& done, const std::function<bool()>& answerQuit,
-               bool leaveWhenTerminating)
+void WaitModal(const std::function<bool()>& done, const std::function<bool()>& answerQuit, bool leaveWhenTerminating)
 {
     auto leave = [leaveWhenTerminating] {
         if (leaveWhenTerminating && Application != nullptr) {

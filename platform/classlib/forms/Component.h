@@ -4,7 +4,6 @@
 #include "platform/rtl/ShortString.h"
 
 #include <QObject>
-
 #include <functional>
 #include <string>
 #include <vector>

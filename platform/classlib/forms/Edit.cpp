@@ -15,7 +15,8 @@ class TypedLengthLimit : public QValidator {
 public:
     TypedLengthLimit(const TEdit& edit, QLineEdit& line) : QValidator(&line), edit_(edit)
     {
-        QObject::connect(&line, &QLineEdit::textChanged, this, [this](const QString& text) { shownLength_ = text.size(); });
+        QObject::connect(&line, &QLineEdit::textChanged, this,
+                         [this](const QString& text) { shownLength_ = text.size(); });
     }
 
     State validate(QString& input, int&) const override

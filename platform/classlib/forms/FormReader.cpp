@@ -4,7 +4,6 @@
 #include "platform/classlib/forms/Form.h"
 
 #include <QMetaObject>
-
 #include <algorithm>
 
 namespace {
@@ -16,7 +15,8 @@ namespace {
 
 bool IsEvent(const TFormProperty& property)
 {
-    return property.Name.size() > 2 && property.Name.starts_with("On") && std::isupper(static_cast<unsigned char>(property.Name[2]));
+    return property.Name.size() > 2 && property.Name.starts_with("On") &&
+           std::isupper(static_cast<unsigned char>(property.Name[2]));
 }
 
 // The form class's handler of that name, called through the form's own meta-object code,

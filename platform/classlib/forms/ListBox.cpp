@@ -72,7 +72,8 @@ bool TListBox::ReadProperty(const TFormProperty& property)
     if (property.Name == "ItemHeight") {
         ListWidget()->setItemDelegate(new FixedHeightItems(property.AsInteger(), ListWidget()));
     } else if (property.Name == "HorzScrollBar") {
-        ListWidget()->setHorizontalScrollBarPolicy(property.AsBoolean() ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        ListWidget()->setHorizontalScrollBarPolicy(property.AsBoolean() ? Qt::ScrollBarAsNeeded
+                                                                        : Qt::ScrollBarAlwaysOff);
     } else {
         return TControl::ReadProperty(property);
     }

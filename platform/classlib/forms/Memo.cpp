@@ -4,7 +4,6 @@
 #include "platform/classlib/forms/Text.h"
 
 #include <QPlainTextEdit>
-
 #include <vector>
 
 namespace {

@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
-
 #include <cstdio>
 #include <map>
 
@@ -84,7 +83,8 @@ TModalResult ShowBox(const ShortString& title, std::string_view text, TMsgDlgTyp
         }
     }
     TModalResult result = mrNone;
-    QObject::connect(&box, &QMessageBox::buttonClicked, &box, [&](QAbstractButton* button) { result = results[button]; });
+    QObject::connect(&box, &QMessageBox::buttonClicked, &box,
+                     [&](QAbstractButton* button) { result = results[button]; });
     QObject::connect(&box, &QDialog::finished, &box, [&](int) {
         if (result == mrNone) {
             result = mrCancel;

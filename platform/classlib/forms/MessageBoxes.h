@@ -16,8 +16,7 @@ using TMsgDlgButtons = unsigned;
 // "~Cancel"); gives the modal result of the button pressed, mrCancel when it is closed
 // otherwise. Titled after its kind: "Warning", "Error", "Information", "Confirmation",
 // "Critical Error". A CR, LF or CR LF in text breaks the line.
-TModalResult MessageDialog(const ShortString& text, TMsgDlgType type, TMsgDlgButtons buttons,
-                           std::int32_t helpContext);
+TModalResult MessageDialog(const ShortString& text, TMsgDlgType type, TMsgDlgButtons buttons, std::int32_t helpContext);
 
 // A modal information box with one "~Ok" button; gives mrOk.
 TModalResult ShowMessageBox(const ShortString& text, const ShortString& title);

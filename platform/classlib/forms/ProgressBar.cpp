@@ -4,7 +4,6 @@
 #include "platform/classlib/forms/PropertyValues.h"
 
 #include <QProgressBar>
-
 #include <algorithm>
 
 TProgressBar::TProgressBar(TComponent* AOwner) : TControl(AOwner, new QProgressBar)

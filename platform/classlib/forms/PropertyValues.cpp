@@ -4,14 +4,13 @@
 
 #include <QApplication>
 #include <QPalette>
-
 #include <map>
 
 QColor ColorValue(const TFormProperty& property)
 {
     static const std::map<std::string, QColor> fixed{
-        {"clBlack", QColor(0, 0, 0)},     {"clRed", QColor(255, 0, 0)},       {"clNavy", QColor(0, 0, 128)},
-        {"clOlive", QColor(128, 128, 0)}, {"clMaroon", QColor(128, 0, 0)},    {"clWhite", QColor(255, 255, 255)},
+        {"clBlack", QColor(0, 0, 0)},     {"clRed", QColor(255, 0, 0)},    {"clNavy", QColor(0, 0, 128)},
+        {"clOlive", QColor(128, 128, 0)}, {"clMaroon", QColor(128, 0, 0)}, {"clWhite", QColor(255, 255, 255)},
     };
     const std::string& name = property.AsIdentifier();
     if (const auto found = fixed.find(name); found != fixed.end()) {

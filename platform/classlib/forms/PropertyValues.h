@@ -4,7 +4,6 @@
 
 #include <QColor>
 #include <QFont>
-
 #include <string>
 
 // How stored values read as Qt values; each raises EReadError for a value it does not know.

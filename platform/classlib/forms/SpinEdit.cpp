@@ -4,7 +4,6 @@
 
 #include <QRegularExpression>
 #include <QSpinBox>
-
 #include <algorithm>
 #include <limits>
 
@@ -31,7 +30,8 @@ protected:
         bool whole = false;
         long long number = text.isEmpty() ? 0 : text.toLongLong(&whole);
         if (!whole && IsHugeNumber(text)) {
-            number = text.startsWith(u'-') ? std::numeric_limits<long long>::min() : std::numeric_limits<long long>::max();
+            number =
+                text.startsWith(u'-') ? std::numeric_limits<long long>::min() : std::numeric_limits<long long>::max();
         }
         return static_cast<int>(std::clamp<long long>(number, minimum(), maximum()));
     }

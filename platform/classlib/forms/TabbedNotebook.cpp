@@ -6,7 +6,6 @@
 
 #include <QTabBar>
 #include <QTabWidget>
-
 #include <algorithm>
 #include <optional>
 
@@ -129,7 +128,8 @@ std::int32_t TTabbedNotebook::PageCount() const
 void TTabbedNotebook::InsertControl(TControl* child)
 {
     if (qobject_cast<TPage*>(child) == nullptr) {
-        throw EReadError("A " + ShortString(child->metaObject()->className()) + " cannot lie on a TTabbedNotebook; only pages can");
+        throw EReadError("A " + ShortString(child->metaObject()->className()) +
+                         " cannot lie on a TTabbedNotebook; only pages can");
     }
     TControl::InsertControl(child);
     TabWidget()->addTab(child->Widget(), MnemonicCaption(child->Caption()));

@@ -3,13 +3,15 @@
 #include "platform/rtl/ShortString.h"
 
 #include <QString>
-
 #include <string_view>
 
 // Short strings are bytes; the widgets show them one character per byte (Latin-1), so every
 // byte comes back as it went in.
 QString ToQString(std::string_view text);
-inline QString ToQString(const ShortString& text) { return ToQString(text.view()); }
+inline QString ToQString(const ShortString& text)
+{
+    return ToQString(text.view());
+}
 ShortString ToShortString(const QString& text);
 
 // A caption with "~" before the mnemonic letter, in Qt's "&" form ("&" itself doubled).

@@ -3,7 +3,6 @@
 #include "platform/classlib/forms/Component.h"
 
 #include <QTimer>
-
 #include <cstdint>
 
 // Calls OnTimer every Interval milliseconds while it runs.

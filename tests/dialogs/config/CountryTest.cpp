@@ -2,10 +2,9 @@
 // "+GCI: " answer leaves in the box and the log. How the answer reads is tested on the
 // parser alone.
 
-#include "tests/support/NotebookFixture.h"
-#include "tests/support/NamedCases.h"
-
 #include "platform/classlib/Exception.h"
+#include "tests/support/NamedCases.h"
+#include "tests/support/NotebookFixture.h"
 
 #include <cstdint>
 #include <string>
@@ -23,12 +22,12 @@ struct Country {
 
 // ComboBox9's items in their stored order, each with the modem's code for it.
 const std::vector<Country> Countries{
-    {"Austria", 0x0A, "0A"},      {"Belgium", 0x0F, "0F"},     {"Denmark", 0x31, "31"},
-    {"Findland", 0x3C, "3C"},     {"France", 0x3D, "3D"},      {"Germany", 0x42, "42"},
-    {"Greece", 0x46, "46"},       {"Ireland", 0x57, "57"},     {"Iceland", 0x52, "52"},
-    {"Italy", 0x59, "59"},        {"Lichtenstein", 0x68, "68"}, {"Luxembourg", 0x69, "69"},
-    {"Netherlands", 0x7B, "7B"},  {"Norway", 0x82, "82"},      {"Portugal", 0x8B, "8B"},
-    {"Spain", 0xA0, "A0"},        {"Sweden", 0xA5, "A5"},      {"Switzerland", 0xA6, "A6"},
+    {"Austria", 0x0A, "0A"},        {"Belgium", 0x0F, "0F"},      {"Denmark", 0x31, "31"},
+    {"Findland", 0x3C, "3C"},       {"France", 0x3D, "3D"},       {"Germany", 0x42, "42"},
+    {"Greece", 0x46, "46"},         {"Ireland", 0x57, "57"},      {"Iceland", 0x52, "52"},
+    {"Italy", 0x59, "59"},          {"Lichtenstein", 0x68, "68"}, {"Luxembourg", 0x69, "69"},
+    {"Netherlands", 0x7B, "7B"},    {"Norway", 0x82, "82"},       {"Portugal", 0x8B, "8B"},
+    {"Spain", 0xA0, "A0"},          {"Sweden", 0xA5, "A5"},       {"Switzerland", 0xA6, "A6"},
     {"United Kingdom", 0xB4, "B4"},
 };
 
@@ -144,8 +143,7 @@ TEST_P(CountryAnswer, SelectsTheItemOfItsLastTwoUpperCaseHexDigits)
     EXPECT_EQ(Progress(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, CountryAnswer,
-    testing::Values(AnswerCase{"LowerCaseDigitSkipped", {"AT+GCI?", "+GCI: 3d", "OK"}, -1},
-                    AnswerCase{"NoAnswerLine", {"AT+GCI?", "OK"}, Greece}),
-    ByCaseName());
+INSTANTIATE_TEST_SUITE_P(Answers, CountryAnswer,
+                         testing::Values(AnswerCase{"LowerCaseDigitSkipped", {"AT+GCI?", "+GCI: 3d", "OK"}, -1},
+                                         AnswerCase{"NoAnswerLine", {"AT+GCI?", "OK"}, Greece}),
+                         ByCaseName());

@@ -2,10 +2,9 @@
 // wire, the control each value reaches, the option value as it is sent, and what each reply
 // leaves in the log. How the lines of a reply read is tested on the parsers alone.
 
-#include "tests/support/NotebookFixture.h"
-#include "tests/support/NamedCases.h"
-
 #include "platform/classlib/Exception.h"
+#include "tests/support/NamedCases.h"
+#include "tests/support/NotebookFixture.h"
 
 #include <string>
 #include <vector>
@@ -115,11 +114,10 @@ TEST_P(MsnOptionLine, SetsEachFlagFromItsBitAndTheToneFromTheLowBits)
     EXPECT_EQ(Progress(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, MsnOptionLine,
-    testing::Values(MsnOptionCase{"PcTel2Tone2", "161", 3, true, false, true, 2},
-                    MsnOptionCase{"AllBitsTone4LeavesTone", "255", 2, true, true, true, 2}),
-    ByCaseName());
+INSTANTIATE_TEST_SUITE_P(Values, MsnOptionLine,
+                         testing::Values(MsnOptionCase{"PcTel2Tone2", "161", 3, true, false, true, 2},
+                                         MsnOptionCase{"AllBitsTone4LeavesTone", "255", 2, true, true, true, 2}),
+                         ByCaseName());
 
 struct LocalLineCase {
     std::string name;
@@ -146,11 +144,10 @@ TEST_P(LocalNumberLines, SetDigitAndOptions)
     EXPECT_EQ(Progress(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, LocalNumberLines,
-    testing::Values(LocalLineCase{"Bit7HasNoEffect", "7", "226", 7, true, true, 3},
-                    LocalLineCase{"TwelveLeavesDigit", "12", "0", 5, false, false, 1}),
-    ByCaseName());
+INSTANTIATE_TEST_SUITE_P(Values, LocalNumberLines,
+                         testing::Values(LocalLineCase{"Bit7HasNoEffect", "7", "226", 7, true, true, 3},
+                                         LocalLineCase{"TwelveLeavesDigit", "12", "0", 5, false, false, 1}),
+                         ByCaseName());
 
 // Each value line reaches the control in turn; the last one, outside the range, is ignored.
 TEST_F(NumbersTest, EveryValueLineIsAppliedInTurn)
@@ -190,8 +187,8 @@ TEST_P(BadValueLine, FailsWithConvertErrorAndLogsUpToTheBadLine)
     Lines expected;
     if (!c.numberQuery) {
         const std::string numberQuery = isMsn ? "AT&Z*2?" : "AT&Z#2?";
-        const std::string value = isMsn ? modem.GetState().msn[2].number
-                                        : std::to_string(modem.GetState().localNumbers[2].digit);
+        const std::string value =
+            isMsn ? modem.GetState().msn[2].number : std::to_string(modem.GetState().localNumbers[2].digit);
         expected = {numberQuery, value, "", "OK"};
     }
     expected.push_back("AT" + c.command);
@@ -209,12 +206,11 @@ TEST_P(BadValueLine, FailsWithConvertErrorAndLogsUpToTheBadLine)
     EXPECT_EQ(Progress(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, BadValueLine,
-    testing::Values(BadValueCase{"MsnOptionLetters", "&Z*P2?", "16a", false},
-                    BadValueCase{"LocalOptionLetters", "&Z#P2?", "x", false},
-                    BadValueCase{"LocalDigitWithTab", "&Z#2?", "\t7", true}),
-    ByCaseName());
+INSTANTIATE_TEST_SUITE_P(Values, BadValueLine,
+                         testing::Values(BadValueCase{"MsnOptionLetters", "&Z*P2?", "16a", false},
+                                         BadValueCase{"LocalOptionLetters", "&Z#P2?", "x", false},
+                                         BadValueCase{"LocalDigitWithTab", "&Z#2?", "\t7", true}),
+                         ByCaseName());
 
 // The value lines before the failing one have reached their controls.
 TEST_F(NumbersTest, AValueBeforeAFailingLineStaysApplied)
@@ -256,12 +252,12 @@ TEST_P(MsnNumberLine, IsTakenUnchangedAndOnlyAfterAnUpperCaseEcho)
     EXPECT_EQ(Progress(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, MsnNumberLine,
-    testing::Values(NumberLineCase{"BlanksKept", {"AT&Z*2?", " 555 12 ", "", "OK"}, " 555 12 "},
-                    NumberLineCase{"LowerCaseEcho", {"at&z*2?", "555", "OK"}, "before"},
-                    NumberLineCase{"TheLastValueCounts", {"AT&Z*2?", "111", "AT&Z*2?", "222", "OK"}, "222"}),
-    ByCaseName());
+INSTANTIATE_TEST_SUITE_P(Values, MsnNumberLine,
+                         testing::Values(NumberLineCase{"BlanksKept", {"AT&Z*2?", " 555 12 ", "", "OK"}, " 555 12 "},
+                                         NumberLineCase{"LowerCaseEcho", {"at&z*2?", "555", "OK"}, "before"},
+                                         NumberLineCase{
+                                             "TheLastValueCounts", {"AT&Z*2?", "111", "AT&Z*2?", "222", "OK"}, "222"}),
+                         ByCaseName());
 
 // What the controls of an entry send as its option value.
 struct OptionWriteCase {

@@ -2,10 +2,9 @@
 // ListBox2 behind those already there, and its reply in the log. Which line is shown under
 // which caption is tested on the parser alone.
 
-#include "tests/support/NotebookFixture.h"
-#include "tests/support/NamedCases.h"
-
 #include "platform/classlib/Exception.h"
+#include "tests/support/NamedCases.h"
+#include "tests/support/NotebookFixture.h"
 
 #include <string>
 #include <vector>
@@ -54,14 +53,14 @@ TEST_P(ProductInfoReply, ShowsTheLineAfterTheEchoAndLogsEveryLine)
     EXPECT_EQ(Progress(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Replies, ProductInfoReply,
-    testing::Values(
-        InfoCase{"EchoValueOk", 0, {"ATI0", "ZX-1", "OK"}, {"Product code : ZX-1"}},
-        InfoCase{"NoEcho", 5, {"42", "OK"}, {}},
-        InfoCase{"ValueLookingLikeEcho", 4, {"ATI4", "ATI", "next", "OK"},
-                 {"Additional product id : ATI", "Additional product id : next"}}),
-    ByCaseName());
+INSTANTIATE_TEST_SUITE_P(Replies, ProductInfoReply,
+                         testing::Values(InfoCase{"EchoValueOk", 0, {"ATI0", "ZX-1", "OK"}, {"Product code : ZX-1"}},
+                                         InfoCase{"NoEcho", 5, {"42", "OK"}, {}},
+                                         InfoCase{"ValueLookingLikeEcho",
+                                                  4,
+                                                  {"ATI4", "ATI", "next", "OK"},
+                                                  {"Additional product id : ATI", "Additional product id : next"}}),
+                         ByCaseName());
 
 TEST_F(ProductInfoTest, AnErrorShowsNothingAndLogsOnlyTheErrorLine)
 {

@@ -2,10 +2,9 @@
 // "&V0" listing read into the controls of both pages and the log, and the send that stores
 // them in the modem. How a listing's lines and tokens read is tested on the parser alone.
 
-#include "tests/support/NotebookFixture.h"
-#include "tests/support/NamedCases.h"
-
 #include "platform/classlib/Exception.h"
+#include "tests/support/NamedCases.h"
+#include "tests/support/NotebookFixture.h"
 #include "tools/modemsim/Listing.h"
 
 #include <string>
@@ -29,11 +28,11 @@ void SetPage(TNotebookDlg1& form, int p, bool checked, int item)
 // The eleven settings the notebook handles, as the modem holds them.
 Lines Settings(const modemsim::Profile& profile)
 {
-    return {"E" + std::to_string(profile.echo),           "V" + std::to_string(profile.verbose),
-            "W" + std::to_string(profile.connectReport),  "X" + std::to_string(profile.extendedResult),
-            "%B" + std::to_string(profile.bundle),        "\\P" + std::to_string(profile.protocol),
-            "&B" + std::to_string(profile.blockControl),  "&C" + std::to_string(profile.dcd),
-            "&D" + std::to_string(profile.dtr),           "&K" + std::to_string(profile.flowControl),
+    return {"E" + std::to_string(profile.echo),          "V" + std::to_string(profile.verbose),
+            "W" + std::to_string(profile.connectReport), "X" + std::to_string(profile.extendedResult),
+            "%B" + std::to_string(profile.bundle),       "\\P" + std::to_string(profile.protocol),
+            "&B" + std::to_string(profile.blockControl), "&C" + std::to_string(profile.dcd),
+            "&D" + std::to_string(profile.dtr),          "&K" + std::to_string(profile.flowControl),
             "&S" + std::to_string(profile.dsr)};
 }
 
@@ -168,9 +167,8 @@ TEST_P(SettingsLine, SetsTheControlsItsTokensName)
 
 INSTANTIATE_TEST_SUITE_P(
     Tokens, SettingsLine,
-    testing::Values(
-        TokenCase{"EveryRow", "E0 V0 W2 X3 %B7 \\P7 &B0 &C1 &D2 &K3 &S1", "E0V0W2X3%B7\\P7&B0&C1&D2&K3&S1"},
-        TokenCase{"ItemsOutsideTheBoxesClearThem", "W3 X0 %B4 \\P5", "E1V1W-1X0%B-1\\P-1&B2&C0&D0&K0&S0"}),
+    testing::Values(TokenCase{"EveryRow", "E0 V0 W2 X3 %B7 \\P7 &B0 &C1 &D2 &K3 &S1", "E0V0W2X3%B7\\P7&B0&C1&D2&K3&S1"},
+                    TokenCase{"ItemsOutsideTheBoxesClearThem", "W3 X0 %B4 \\P5", "E1V1W-1X0%B-1\\P-1&B2&C0&D0&K0&S0"}),
     ByCaseName());
 
 // A value that is no digit ends the read at once: what came before it stays, the rest of the
@@ -192,10 +190,9 @@ TEST_P(BadSettingsLine, FailsWithConvertErrorKeepingTheEarlierTokens)
     EXPECT_EQ(Progress(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tokens, BadSettingsLine,
-    testing::Values(TokenCase{"WFollowedByABlank", "E0 W X3", "E0V1W0X1%B0\\P0&B2&C0&D0&K0&S0"}),
-    ByCaseName());
+INSTANTIATE_TEST_SUITE_P(Tokens, BadSettingsLine,
+                         testing::Values(TokenCase{"WFollowedByABlank", "E0 W X3", "E0V1W0X1%B0\\P0&B2&C0&D0&K0&S0"}),
+                         ByCaseName());
 
 // Which line is a profile's settings line: only the one right after a header, and only a
 // line that begins with "STORED PROFILE" in upper case is a header. Page 0 then reads
@@ -229,10 +226,9 @@ TEST_P(ListingHeaders, GiveTheSettingsLinesInOrder)
 
 INSTANTIATE_TEST_SUITE_P(
     Headers, ListingHeaders,
-    testing::Values(
-        HeaderCase{"NoHeader", {"ACTIVE PROFILE:", "E0 V0"}, false, false},
-        HeaderCase{"OneHeaderFillsPageZeroOnly", {"STORED PROFILE 0:", "E0"}, true, false},
-        HeaderCase{"BothPages", {"STORED PROFILE 0:", "E0", "", "STORED PROFILE 1:", "V0"}, true, true}),
+    testing::Values(HeaderCase{"NoHeader", {"ACTIVE PROFILE:", "E0 V0"}, false, false},
+                    HeaderCase{"OneHeaderFillsPageZeroOnly", {"STORED PROFILE 0:", "E0"}, true, false},
+                    HeaderCase{"BothPages", {"STORED PROFILE 0:", "E0", "", "STORED PROFILE 1:", "V0"}, true, true}),
     ByCaseName());
 
 TEST_F(ProfilesTest, SettingsAfterAThirdHeaderChangeNoControlAtAll)

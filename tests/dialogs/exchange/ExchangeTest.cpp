@@ -1,13 +1,11 @@
+#include "dialogs/Unit2.h"
+#include "dialogs/Unit3.h"
+#include "link/Unit4.h"
 #include "tests/support/ModemOnCom.h"
 #include "tests/support/NamedCases.h"
 #include "tests/support/WaitUntil.h"
 
-#include "dialogs/Unit2.h"
-#include "dialogs/Unit3.h"
-#include "link/Unit4.h"
-
 #include <QTimer>
-
 #include <chrono>
 #include <memory>
 #include <string>
@@ -117,15 +115,14 @@ TEST_P(NotAnOkLine, LeavesTheReplyOpenUntilItsBudgetIsSpent)
     EXPECT_EQ(Log().Count(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TNotebookDlg1, NotAnOkLine,
-    testing::Values(ReplyCase{"MoreLetters", "AT&V0\rOKAY\r\n", {"AT&V0", "OKAY"}},
-                    ReplyCase{"BlankInside", "AT&V0\rO K\r\n", {"AT&V0", "O K"}},
-                    ReplyCase{"Punctuation", "AT&V0\rOK.\r\n", {"AT&V0", "OK."}},
-                    // DEL is above 32, so trimming leaves it.
-                    ReplyCase{"Delete", "AT&V0\r\x7fOK\r\n", {"AT&V0", "\x7fOK"}},
-                    ReplyCase{"Nothing", "", {}}),
-    ByCaseName());
+INSTANTIATE_TEST_SUITE_P(TNotebookDlg1, NotAnOkLine,
+                         testing::Values(ReplyCase{"MoreLetters", "AT&V0\rOKAY\r\n", {"AT&V0", "OKAY"}},
+                                         ReplyCase{"BlankInside", "AT&V0\rO K\r\n", {"AT&V0", "O K"}},
+                                         ReplyCase{"Punctuation", "AT&V0\rOK.\r\n", {"AT&V0", "OK."}},
+                                         // DEL is above 32, so trimming leaves it.
+                                         ReplyCase{"Delete", "AT&V0\r\x7fOK\r\n", {"AT&V0", "\x7fOK"}},
+                                         ReplyCase{"Nothing", "", {}}),
+                         ByCaseName());
 
 TEST_F(Exchange, NumericResultCodeLeavesTheReplyOpen)
 {
@@ -228,8 +225,8 @@ TEST_P(LineReadAsTheBudgetEnds, StillCounts)
     modem.AddFault(Trigger::Command("&W0"), Fault::Raw(GetParam().raw));
     const std::uint64_t before = ModemConnection->InThread->BytesMovedIn();
     form->SendCommand("&W0");
-    ASSERT_TRUE(WaitUntil([&] { return ModemConnection->InThread->BytesMovedIn() >= before + GetParam().raw.size(); },
-                          5s))
+    ASSERT_TRUE(
+        WaitUntil([&] { return ModemConnection->InThread->BytesMovedIn() >= before + GetParam().raw.size(); }, 5s))
         << "the reply did not reach the reader's ring";
     ASSERT_TRUE(ModemConnection->OutputEmpty());
     // Spent by the time the first line has been read.

@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QTabWidget>
-
 #include <cstdio>
 
 namespace {

@@ -5,12 +5,11 @@
 #include "tests/support/NamedCases.h"
 
 #include <QComboBox>
-#include <QPushButton>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
-
 #include <gtest/gtest.h>
 
 // Outside any namespace, as Qt's resource registration must be.
@@ -60,7 +59,7 @@ struct Family {
 };
 
 const Family families[] = {
-    {"Edit", 1, 8, "TEdit", 0, 0},           {"CheckBox", 1, 50, "TCheckBox", 0, 0},
+    {"Edit", 1, 8, "TEdit", 0, 0},          {"CheckBox", 1, 50, "TCheckBox", 0, 0},
     {"SpinEdit", 1, 14, "TSpinEdit", 1, 3}, {"SpinEdit", 15, 20, "TSpinEdit", 0, 9},
     {"ComboBox", 1, 9, "TComboBox", 0, 0},
 };
@@ -252,10 +251,10 @@ TEST_F(NotebookForm, ControlsStandWhereTheLowerLeftPositionsPutThem)
     const Placement placements[] = {
         {"CancelButton", QRect(515, 429, 100, 34)}, {"TabbedNotebook1", QRect(0, 0, 626, 425)},
         {"Panel1", QRect(40, 162, 545, 143)},       {"ListBox1", QRect(3, 428, 88, 37)},
-        {"Label25", QRect(13, 8, 521, 44)},          {"ProgressBar1", QRect(81, 72, 383, 42)},
-        {"Edit1", QRect(86, 30, 191, 31)},           {"Edit8", QRect(86, 241, 191, 31)},
-        {"SpinEdit15", QRect(115, 30, 36, 31)},      {"Memo1", QRect(3, 52, 588, 285)},
-        {"ComboBox9", QRect(150, 132, 275, 31)},     {"ComboBox7", QRect(247, 205, 182, 31)},
+        {"Label25", QRect(13, 8, 521, 44)},         {"ProgressBar1", QRect(81, 72, 383, 42)},
+        {"Edit1", QRect(86, 30, 191, 31)},          {"Edit8", QRect(86, 241, 191, 31)},
+        {"SpinEdit15", QRect(115, 30, 36, 31)},     {"Memo1", QRect(3, 52, 588, 285)},
+        {"ComboBox9", QRect(150, 132, 275, 31)},    {"ComboBox7", QRect(247, 205, 182, 31)},
     };
     for (const Placement& placement : placements) {
         auto* control = qobject_cast<TControl*>(form_->FindComponent(placement.name));

@@ -3,10 +3,9 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/XvfbDisplay.h"
 
-#include <gtest/gtest.h>
-
 #include <csignal>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <thread>
 

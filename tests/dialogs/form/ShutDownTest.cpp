@@ -1,10 +1,9 @@
 #include "dialogs/Unit3.h"
 #include "link/Unit5.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 namespace {

@@ -51,12 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
     Digits, CountryReply,
     testing::Values(Answer("LowerCaseDigitSkipped", "3d", NoCountry),
                     Answer("LowerCaseDigitBetweenDigitsSkipped", "4b2", Germany),
-                    Answer("LowEightBitsCount", "13D", France),
-                    Answer("CarriesPast32BitsDrop", "1234567893D", France),
-                    Answer("BlankSkipped", " 3D", France),
-                    Answer("OtherCharactersSkipped", "4x-2\t", Germany),
-                    Answer("NothingBehindIsZero", "", NoCountry),
-                    Answer("ACodeNoCountryHas", "99", NoCountry)),
+                    Answer("LowEightBitsCount", "13D", France), Answer("CarriesPast32BitsDrop", "1234567893D", France),
+                    Answer("BlankSkipped", " 3D", France), Answer("OtherCharactersSkipped", "4x-2\t", Germany),
+                    Answer("NothingBehindIsZero", "", NoCountry), Answer("ACodeNoCountryHas", "99", NoCountry)),
     ByCaseName());
 
 INSTANTIATE_TEST_SUITE_P(
@@ -66,8 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CountryCase{"BlankBeforeThePrefix", {"AT+GCI?", " +GCI: 3D", "OK"}, SelectionKept},
                     CountryCase{"NoAnswerLine", {"AT+GCI?", "OK"}, SelectionKept},
                     CountryCase{"TheSecondLineDecides", {"AT+GCI?", "+GCI: 3D", "+GCI: 42", "OK"}, Germany},
-                    CountryCase{"ASecondLineWithoutACountryClears", {"AT+GCI?", "+GCI: 3D", "+GCI: 99", "OK"},
-                                NoCountry},
+                    CountryCase{
+                        "ASecondLineWithoutACountryClears", {"AT+GCI?", "+GCI: 3D", "+GCI: 99", "OK"}, NoCountry},
                     CountryCase{"AsTheFirstLine", {"+GCI: B4", "OK"}, 18},
                     CountryCase{"FurtherDown", {"AT+GCI?", "", "junk", "+GCI: 0A", "", "OK"}, 0}),
     ByCaseName());

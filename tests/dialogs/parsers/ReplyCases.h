@@ -4,9 +4,8 @@
 #include "platform/classlib/StringList.h"
 #include "tests/support/NamedCases.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <vector>

@@ -1,9 +1,8 @@
+#include "dialogs/Unit3.h"
+#include "link/Unit4.h"
 #include "tests/support/ModalWatch.h"
 #include "tests/support/ModemOnCom.h"
 #include "tests/support/NamedCases.h"
-
-#include "dialogs/Unit3.h"
-#include "link/Unit4.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,14 +10,12 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-
 #include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <functional>
 #include <memory>
 #include <string>
+#include <sys/file.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -218,42 +215,38 @@ int heldPort = -1;
 
 INSTANTIATE_TEST_SUITE_P(
     TFindModem, Failure,
-    testing::Values(FailureCase{"AbsentPort",
-                                [](SearchDialog&, modemsim::Modem&) {
-                                    setenv("COM3", "/dev/no-such-tty-for-this-test", 1);
-                                },
-                                false},
-                    FailureCase{"PortHeldByAnotherProgram",
-                                [](SearchDialog&, modemsim::Modem& modem) {
-                                    heldPort = open(modem.SlavePath().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-                                    ASSERT_EQ(flock(heldPort, LOCK_EX | LOCK_NB), 0);
-                                },
-                                false},
-                    FailureCase{"SilentModem",
-                                [](SearchDialog&, modemsim::Modem& modem) {
-                                    modem.AddFault(Trigger::Command("I3"), Fault::NoAnswer());
-                                },
-                                true},
-                    // The commands after it never leave: the writer's wait runs out.
-                    FailureCase{"UnpluggedDuringTheAttempt",
-                                [](SearchDialog&, modemsim::Modem& modem) {
-                                    modem.AddFault(Trigger::Command("&F0"), Fault::Unplug());
-                                },
-                                true},
-                    // Another device on the port, sending without pause and never a CR.
-                    FailureCase{"DeviceThatStreamsWithoutEndingALine",
-                                [](SearchDialog&, modemsim::Modem& modem) {
-                                    modem.AddFault(Trigger::Line(1),
-                                                   Fault::Stream("", '\xff', std::chrono::milliseconds(1)));
-                                },
-                                true},
-                    // Each byte well within the reply time-out of the one before.
-                    FailureCase{"IdentificationThatTricklesWithoutEnd",
-                                [](SearchDialog&, modemsim::Modem& modem) {
-                                    modem.AddFault(Trigger::Command("I3"),
-                                                   Fault::Stream("ATI3\r", '\0', std::chrono::milliseconds(100)));
-                                },
-                                true}),
+    testing::Values(
+        FailureCase{"AbsentPort",
+                    [](SearchDialog&, modemsim::Modem&) { setenv("COM3", "/dev/no-such-tty-for-this-test", 1); },
+                    false},
+        FailureCase{"PortHeldByAnotherProgram",
+                    [](SearchDialog&, modemsim::Modem& modem) {
+                        heldPort = open(modem.SlavePath().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+                        ASSERT_EQ(flock(heldPort, LOCK_EX | LOCK_NB), 0);
+                    },
+                    false},
+        FailureCase{
+            "SilentModem",
+            [](SearchDialog&, modemsim::Modem& modem) { modem.AddFault(Trigger::Command("I3"), Fault::NoAnswer()); },
+            true},
+        // The commands after it never leave: the writer's wait runs out.
+        FailureCase{
+            "UnpluggedDuringTheAttempt",
+            [](SearchDialog&, modemsim::Modem& modem) { modem.AddFault(Trigger::Command("&F0"), Fault::Unplug()); },
+            true},
+        // Another device on the port, sending without pause and never a CR.
+        FailureCase{"DeviceThatStreamsWithoutEndingALine",
+                    [](SearchDialog&, modemsim::Modem& modem) {
+                        modem.AddFault(Trigger::Line(1), Fault::Stream("", '\xff', std::chrono::milliseconds(1)));
+                    },
+                    true},
+        // Each byte well within the reply time-out of the one before.
+        FailureCase{"IdentificationThatTricklesWithoutEnd",
+                    [](SearchDialog&, modemsim::Modem& modem) {
+                        modem.AddFault(Trigger::Command("I3"),
+                                       Fault::Stream("ATI3\r", '\0', std::chrono::milliseconds(100)));
+                    },
+                    true}),
     ByCaseName());
 
 TEST_F(SearchDialog, ConnectAfterAFailureHidesTheLabelAndTriesAgain)

@@ -1,12 +1,11 @@
 // A modem that is slow or says more than it was asked: every reply still reaches the command
 // it answers, and what came late is logged, never taken for the next reply.
 
+#include "link/Unit5.h"
 #include "tests/dialogs/sequences/SequenceFixture.h"
 #include "tests/support/DefaultRead.h"
 #include "tests/support/ModalPresser.h"
 #include "tests/support/NamedCases.h"
-
-#include "link/Unit5.h"
 
 #include <chrono>
 #include <string>
@@ -41,8 +40,8 @@ std::string Unbroken(std::string text)
 auto Carried(const modemsim::State& state)
 {
     auto shown = [](const modemsim::Profile& p) {
-        return std::tuple(p.echo, p.verbose, p.connectReport, p.extendedResult, p.bundle, p.protocol,
-                          p.blockControl, p.dcd, p.dtr, p.flowControl, p.dsr);
+        return std::tuple(p.echo, p.verbose, p.connectReport, p.extendedResult, p.bundle, p.protocol, p.blockControl,
+                          p.dcd, p.dtr, p.flowControl, p.dsr);
     };
     return std::tuple(state.msn, state.localNumbers, state.country, shown(state.stored[0]), shown(state.stored[1]));
 }
@@ -141,12 +140,11 @@ TEST_P(LateAnswerToTheReadsEcho, IsLoggedAndEveryReplyStillReachesItsOwnQuery)
     EXPECT_EQ(LateLinesBeforeTheRead(), GetParam().late);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TNotebookDlg1, LateAnswerToTheReadsEcho,
-    testing::Values(LateCase{"WholeAnswerDelayed", Fault::Delay(500ms), {"ATE1V1", "", "OK"}},
-                    // The echo comes within the pause and goes with it.
-                    LateCase{"BusyAfterTheEcho", Fault::Busy(500ms), {"", "OK"}}),
-    ByCaseName());
+INSTANTIATE_TEST_SUITE_P(TNotebookDlg1, LateAnswerToTheReadsEcho,
+                         testing::Values(LateCase{"WholeAnswerDelayed", Fault::Delay(500ms), {"ATE1V1", "", "OK"}},
+                                         // The echo comes within the pause and goes with it.
+                                         LateCase{"BusyAfterTheEcho", Fault::Busy(500ms), {"", "OK"}}),
+                         ByCaseName());
 
 // Storing a profile takes the modem longer than the pause after "&W" n; the refused country
 // must still be reported, not the late "OK" of a command before it.

@@ -1,8 +1,7 @@
 #include "tests/dialogs/sequences/SequenceFixture.h"
 
-#include "tests/support/ModalPresser.h"
-
 #include "platform/rtl/CommandLine.h"
+#include "tests/support/ModalPresser.h"
 
 #include <cstdlib>
 

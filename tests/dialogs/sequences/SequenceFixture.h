@@ -5,7 +5,6 @@
 
 #include <QByteArray>
 #include <QString>
-
 #include <filesystem>
 #include <string>
 #include <vector>

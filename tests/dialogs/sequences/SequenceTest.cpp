@@ -1,3 +1,4 @@
+#include "platform/rtl/CommandLine.h"
 #include "tests/dialogs/sequences/SequenceFixture.h"
 #include "tests/support/DefaultRead.h"
 #include "tests/support/FullFileSystems.h"
@@ -5,10 +6,7 @@
 #include "tests/support/NamedCases.h"
 #include "tests/support/WithoutPermissionOverride.h"
 
-#include "platform/rtl/CommandLine.h"
-
 #include <QTimer>
-
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -150,16 +148,25 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // Only the line "Error": no control changes and the file holds "Error" CR LF.
         FailureCase{"SilentAfterIdentification", Trigger::Command("&Z*0?"), Fault::NoAnswer(), 0, {"Error"}},
-        FailureCase{"OptionsNotANumber", Trigger::Command("&Z*P1?"), Fault::Raw("AT&Z*P1?\rx1\r\n\r\nOK\r\n"), 1,
+        FailureCase{"OptionsNotANumber",
+                    Trigger::Command("&Z*P1?"),
+                    Fault::Raw("AT&Z*P1?\rx1\r\n\r\nOK\r\n"),
+                    1,
                     {"AT&Z*P1?", "x1", "Error"}},
         FailureCase{"ProfilesRefused", Trigger::Command("&V0"), Fault::Error(), 21, {"ERROR", "Error"}},
         FailureCase{"CountryLost", Trigger::Command("+GCI?"), Fault::Unplug(), 22, {"OK", "Error"}},
         // A line that never ends is given up when the reply's budget is spent, as a silent
         // modem is: nothing of that reply is logged.
-        FailureCase{"ReplyThatStreamsWithoutEnd", Trigger::Command("&Z*2?"),
-                    Fault::Stream("AT&Z*2?\r", '\xff', std::chrono::milliseconds(1)), 2, {"OK", "Error"}},
-        FailureCase{"ValueThatTricklesWithoutEnd", Trigger::Command("I4"),
-                    Fault::Stream("ATI4\r", '\0', std::chrono::milliseconds(500)), 18, {"OK", "Error"}}),
+        FailureCase{"ReplyThatStreamsWithoutEnd",
+                    Trigger::Command("&Z*2?"),
+                    Fault::Stream("AT&Z*2?\r", '\xff', std::chrono::milliseconds(1)),
+                    2,
+                    {"OK", "Error"}},
+        FailureCase{"ValueThatTricklesWithoutEnd",
+                    Trigger::Command("I4"),
+                    Fault::Stream("ATI4\r", '\0', std::chrono::milliseconds(500)),
+                    18,
+                    {"OK", "Error"}}),
     ByCaseName());
 
 TEST_F(Sequence, SilentModemLeavesTheFormAsStored)
@@ -187,9 +194,10 @@ TEST_F(Sequence, WarningAnsweredNoChangesNothing)
     EXPECT_EQ(warning.text, text);
     EXPECT_EQ(warning.text.size(), 156);
     // Two CRs, not two LFs, though the box shows both alike.
-    EXPECT_EQ(warning.sourceText, QByteArray("This will send the current settings to your modem, some of these settings "
-                                             "can render your moden unusable !\r\rDo you still want to update the "
-                                             "moden settings ?"));
+    EXPECT_EQ(warning.sourceText,
+              QByteArray("This will send the current settings to your modem, some of these settings "
+                         "can render your moden unusable !\r\rDo you still want to update the "
+                         "moden settings ?"));
 
     EXPECT_EQ(modem.LinesReceived(), received);
     EXPECT_EQ(form->Label25->Caption(), "Collecting data, Wait .....");
@@ -203,11 +211,11 @@ TEST_F(Sequence, SendStoresEveryPageInTheModem)
 {
     Read();
     form->SetEdit(8, "5559999");
-    form->SetCheckBox(16, true);  // TEL1 of MSN 7
-    form->SetSpinEdit(14, 3);     // tone of local number 5
-    form->SetSpinEdit(20, 9);     // digit of local number 5
-    form->SetComboBox(8, 2);      // bundle of profile 1: on demand
-    form->SetComboBox(9, 0);      // Austria
+    form->SetCheckBox(16, true); // TEL1 of MSN 7
+    form->SetSpinEdit(14, 3);    // tone of local number 5
+    form->SetSpinEdit(20, 9);    // digit of local number 5
+    form->SetComboBox(8, 2);     // bundle of profile 1: on demand
+    form->SetComboBox(9, 0);     // Austria
     ASSERT_TRUE(Send().pressed);
 
     modemsim::State expected = modemsim::DefaultState();
@@ -322,11 +330,11 @@ TEST_P(StuckDuringTheSend, EndsTheSendWithTheFailureOnceTheBudgetIsSpent)
     EXPECT_TRUE(form->TabbedNotebook1->Enabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TNotebookDlg1, StuckDuringTheSend,
-    testing::Values(StuckCase{"Stream", Fault::Stream("", '\xff', std::chrono::milliseconds(1))},
-                    StuckCase{"Trickle", Fault::Stream("AT&Z*2=5551236\r", '\0', std::chrono::milliseconds(500))}),
-    ByCaseName());
+INSTANTIATE_TEST_SUITE_P(TNotebookDlg1, StuckDuringTheSend,
+                         testing::Values(StuckCase{"Stream", Fault::Stream("", '\xff', std::chrono::milliseconds(1))},
+                                         StuckCase{"Trickle", Fault::Stream("AT&Z*2=5551236\r", '\0',
+                                                                            std::chrono::milliseconds(500))}),
+                         ByCaseName());
 
 struct UnwritableCase : NamedCase {
     // Puts what stands as modem.log into the current folder; what it gives holds while the
@@ -392,38 +400,36 @@ TEST_P(UnwritableLog, ReachesTheCriticalErrorBoxWithTheReasonAndLeavesTheEarlier
 
 INSTANTIATE_TEST_SUITE_P(
     TNotebookDlg1, UnwritableLog,
-    testing::Values(
-        UnwritableCase{"Directory",
-                       [] {
-                           std::filesystem::create_directory("modem.log");
-                           return std::shared_ptr<void>();
-                       },
-                       "Is a directory"},
-        UnwritableCase{"ReadOnlyFolder",
-                       [] {
-                           WriteEarlierLog();
-                           std::filesystem::permissions(".", std::filesystem::perms::owner_read |
-                                                                 std::filesystem::perms::owner_exec);
-                           return std::shared_ptr<void>(std::make_shared<WithoutPermissionOverride>());
-                       },
-                       "Permission denied"},
-        UnwritableCase{"WriteProtectedFile",
-                       [] {
-                           WriteEarlierLog();
-                           std::filesystem::permissions("modem.log", std::filesystem::perms::owner_read);
-                           return std::shared_ptr<void>(std::make_shared<WithoutPermissionOverride>());
-                       },
-                       "Permission denied"},
-        UnwritableCase{"FullFileSystem",
-                       [] { return std::shared_ptr<void>(std::make_shared<InFullTmpfs>()); },
-                       "No space left on device",
-                       TmpfsMountable},
-        UnwritableCase{"FileSizeLimit",
-                       [] {
-                           WriteEarlierLog();
-                           return std::shared_ptr<void>(std::make_shared<FileSizeLimit>(EarlierLog.size()));
-                       },
-                       "File too large"}),
+    testing::Values(UnwritableCase{"Directory",
+                                   [] {
+                                       std::filesystem::create_directory("modem.log");
+                                       return std::shared_ptr<void>();
+                                   },
+                                   "Is a directory"},
+                    UnwritableCase{"ReadOnlyFolder",
+                                   [] {
+                                       WriteEarlierLog();
+                                       std::filesystem::permissions(".", std::filesystem::perms::owner_read |
+                                                                             std::filesystem::perms::owner_exec);
+                                       return std::shared_ptr<void>(std::make_shared<WithoutPermissionOverride>());
+                                   },
+                                   "Permission denied"},
+                    UnwritableCase{"WriteProtectedFile",
+                                   [] {
+                                       WriteEarlierLog();
+                                       std::filesystem::permissions("modem.log", std::filesystem::perms::owner_read);
+                                       return std::shared_ptr<void>(std::make_shared<WithoutPermissionOverride>());
+                                   },
+                                   "Permission denied"},
+                    UnwritableCase{"FullFileSystem",
+                                   [] { return std::shared_ptr<void>(std::make_shared<InFullTmpfs>()); },
+                                   "No space left on device", TmpfsMountable},
+                    UnwritableCase{"FileSizeLimit",
+                                   [] {
+                                       WriteEarlierLog();
+                                       return std::shared_ptr<void>(std::make_shared<FileSizeLimit>(EarlierLog.size()));
+                                   },
+                                   "File too large"}),
     ByCaseName());
 
 TEST_F(Sequence, ASymlinkNamedModemLogIsReplacedAndItsTargetLeftAlone)
@@ -457,13 +463,12 @@ TEST_P(LogSwitch, SavesEveryLineWithCrLfOnlyForSlashLFirst)
     EXPECT_EQ(LogFile() == "ATI0\r\n\r\nOK\r\n", GetParam().saves) << LogFile();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TNotebookDlg1, LogSwitch,
-    testing::Values(SwitchCase{"SlashL", {"/L"}, true}, SwitchCase{"LowerCase", {"/l"}, true},
-                    SwitchCase{"FollowedByMore", {"/L", "/X", "more"}, true},
-                    SwitchCase{"NoArgument", {}, false}, SwitchCase{"Second", {"-x", "/L"}, false},
-                    SwitchCase{"Dash", {"-L"}, false}, SwitchCase{"Longer", {"/LOG"}, false},
-                    SwitchCase{"Empty", {""}, false}),
-    ByCaseName());
+INSTANTIATE_TEST_SUITE_P(TNotebookDlg1, LogSwitch,
+                         testing::Values(SwitchCase{"SlashL", {"/L"}, true}, SwitchCase{"LowerCase", {"/l"}, true},
+                                         SwitchCase{"FollowedByMore", {"/L", "/X", "more"}, true},
+                                         SwitchCase{"NoArgument", {}, false}, SwitchCase{"Second", {"-x", "/L"}, false},
+                                         SwitchCase{"Dash", {"-L"}, false}, SwitchCase{"Longer", {"/LOG"}, false},
+                                         SwitchCase{"Empty", {""}, false}),
+                         ByCaseName());
 
 } // namespace
