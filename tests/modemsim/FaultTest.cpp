@@ -67,6 +67,16 @@ TEST_F(FaultTest, TailFollowsTheWholeAnswer)
     ExpectAnswer("ATI3", "ATI3\r" + identity + "\r\n" + Ok + "MORE\r\nOK\r\n");
 }
 
+TEST_F(FaultTest, TailAfterAPauseFollowsTheAnswerLaterAndHoldsBackTheNextOne)
+{
+    modem.AddFault(Trigger::Command("I0"), Fault::Tail("LATER\r\n", 300ms));
+    client->SendLine("ATI0");
+    EXPECT_EQ(client->Read(I0Answer.size()), I0Answer);
+    EXPECT_EQ(client->Read(1, 150ms), "") << "the tail must wait";
+    client->SendLine("ATI1");
+    EXPECT_EQ(client->Read(7 + I1Answer.size()), "LATER\r\n" + I1Answer);
+}
+
 TEST_F(FaultTest, RawReplyStandsInForTheWholeAnswer)
 {
     const std::string raw = " ok \r\n" + std::string(300, '7') + "\r\n";
@@ -144,6 +154,39 @@ TEST_F(FaultTest, UnplugOnRequestCutsAnIdleLine)
     ASSERT_EQ(poll(&hangUp, 1, 2000), 1);
     EXPECT_NE(hangUp.revents & POLLHUP, 0);
     EXPECT_TRUE(modem.Unplugged());
+}
+
+TEST_F(FaultTest, NoEchoAnswersWithoutTheEchoWhateverTheSettingSays)
+{
+    modem.AddFault(Trigger::EveryLine(), Fault::NoEcho());
+    ExpectAnswer("ATI0", "ZEFRA2-ISDN-TA\r\n" + Ok);
+    ExpectAnswer("ATE1", Ok);
+    EXPECT_EQ(modem.GetState().active.echo, 1);
+    ExpectAnswer("AT&Z*0=12", Ok);
+    EXPECT_EQ(modem.GetState().msn[0].number, "12");
+}
+
+TEST_F(FaultTest, LowerCaseEchoGoesBeforeTheNormalAnswer)
+{
+    modem.AddFault(Trigger::Command("&Z*0?"), Fault::LowerCaseEcho());
+    ExpectAnswer("AT&Z*0?", "at&z*0?\r5551234\r\n" + Ok);
+}
+
+TEST_F(FaultTest, AnswerBeforeEchoPutsTheInformationFirst)
+{
+    modem.AddFault(Trigger::Command("+GCI?"), Fault::AnswerBeforeEcho());
+    ExpectAnswer("AT+GCI?", "+GCI: 42\r\nAT+GCI?\r" + Ok);
+    SetFraming(Framing::Numeric);
+    ExpectAnswer("AT+GCI?", "+GCI: 42\r\n0\r");
+}
+
+TEST_F(FaultTest, MuteExecutesTheCommandsAndSendsNothing)
+{
+    modem.AddFault(Trigger::Command("&Z*0=999"), Fault::Mute());
+    client->SendLine("AT&Z*0=999");
+    ASSERT_TRUE(modem.WaitForCommandLines(1, 2s));
+    ExpectSilence();
+    EXPECT_EQ(modem.GetState().msn[0].number, "999");
 }
 
 TEST_F(FaultTest, LineNumberStrikesOnlyThatLine)

@@ -6,6 +6,9 @@ namespace {
 
 bool Strikes(const Trigger& trigger, std::size_t lineNumber, std::string_view line)
 {
+    if (trigger.everyLine) {
+        return true;
+    }
     if (trigger.command) {
         return line.starts_with("AT") && line.substr(2) == *trigger.command;
     }

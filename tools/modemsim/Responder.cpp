@@ -2,6 +2,9 @@
 
 #include "tools/modemsim/CommandInterpreter.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace modemsim {
 
 namespace {
@@ -23,25 +26,53 @@ std::string ResultCode(bool accepted, const State& state)
     return accepted ? "0\r" : "4\r";
 }
 
-// Everything after the echo. A line that does not begin with "AT" is no command line: it is
-// echoed and otherwise ignored, as a Hayes modem does.
-std::string AnswerAfterEcho(std::string_view line, State& state)
+// What the commands of a line answer: their information lines, then the result code.
+struct Answer {
+    std::string information;
+    std::string result;
+};
+
+// A line that does not begin with "AT" is no command line: it is echoed and otherwise
+// ignored, as a Hayes modem does.
+Answer ExecuteLine(std::string_view line, State& state)
 {
     if (!line.starts_with("AT")) {
         return {};
     }
     Outcome outcome = Execute(line.substr(2), state);
-    std::string answer;
+    Answer answer;
     for (const std::string& information : outcome.information) {
-        answer += information + "\r\n";
+        answer.information += information + "\r\n";
     }
-    return answer + ResultCode(outcome.accepted, state);
+    answer.result = ResultCode(outcome.accepted, state);
+    return answer;
+}
+
+// Everything after the echo.
+std::string AnswerAfterEcho(std::string_view line, State& state)
+{
+    Answer answer = ExecuteLine(line, state);
+    return answer.information + answer.result;
 }
 
 std::string NormalAnswer(std::string_view line, State& state)
 {
     std::string echo = Echo(line, state);
     return echo + AnswerAfterEcho(line, state);
+}
+
+std::string LowerCase(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+std::string AnswerBeforeEcho(std::string_view line, State& state)
+{
+    std::string echo = Echo(line, state);
+    Answer answer = ExecuteLine(line, state);
+    return answer.information + echo + answer.result;
 }
 
 std::string Refusal(std::string_view line, const State& state)
@@ -68,7 +99,7 @@ Response Respond(std::string_view line, const std::optional<Fault>& fault, State
         return {.atOnce = std::move(echo), .bytes = AnswerAfterEcho(line, state), .delay = fault->delay};
     }
     case FaultKind::Tail:
-        return {.bytes = NormalAnswer(line, state) + fault->bytes};
+        return {.atOnce = NormalAnswer(line, state), .bytes = fault->bytes, .delay = fault->delay};
     case FaultKind::Raw:
         return {.bytes = fault->bytes};
     case FaultKind::Late:
@@ -79,6 +110,17 @@ Response Respond(std::string_view line, const std::optional<Fault>& fault, State
         return {.unplug = true};
     case FaultKind::Stream:
         return {.bytes = fault->bytes, .stream = Stream{fault->filler, fault->every}};
+    case FaultKind::NoEcho:
+        return {.bytes = AnswerAfterEcho(line, state)};
+    case FaultKind::LowerCaseEcho: {
+        std::string echo = LowerCase(Echo(line, state));
+        return {.bytes = echo + AnswerAfterEcho(line, state)};
+    }
+    case FaultKind::AnswerBeforeEcho:
+        return {.bytes = AnswerBeforeEcho(line, state)};
+    case FaultKind::Mute:
+        ExecuteLine(line, state);
+        return {};
     }
     return {};
 }
