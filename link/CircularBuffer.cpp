@@ -34,6 +34,12 @@ std::uint8_t TCircularBuffer::Get()
     return byte;
 }
 
+std::uint8_t TCircularBuffer::Peek()
+{
+    const CriticalSection section;
+    return Data[ReadPos];
+}
+
 bool TCircularBuffer::IsEmpty()
 {
     const CriticalSection section;

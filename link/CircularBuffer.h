@@ -21,6 +21,8 @@ public:
 
     void Put(std::uint8_t byte);
     std::uint8_t Get();
+    // The byte Get would take, left in the ring.
+    std::uint8_t Peek();
     bool IsEmpty();
     // Takes bytes until it first finds the ring empty. Not atomic as a whole: bytes put
     // meanwhile go too, as long as it has not yet seen the ring empty.

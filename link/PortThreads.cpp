@@ -51,6 +51,11 @@ std::uint8_t TcomportThread::ReadByte()
     return Buffer.Get();
 }
 
+std::uint8_t TcomportThread::PeekByte()
+{
+    return Buffer.Peek();
+}
+
 bool TcomportThread::IsEmpty()
 {
     return Buffer.IsEmpty();
@@ -82,8 +87,7 @@ ShortString TcomportThread::ReadLine(TDateTime deadline)
     for (;;) {
         if (Buffer.IsEmpty()) {
             AwaitBytes();
-            const TDateTime now = Now();
-            if (now - lastByte >= ReplyTimeout || now >= deadline) {
+            if (Elapsed(lastByte, ReplyTimeout) || Now() >= deadline) {
                 throw Exception("Timeout");
             }
             continue;

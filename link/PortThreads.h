@@ -37,6 +37,8 @@ public:
 
     // Only when IsEmpty() has just said false.
     std::uint8_t ReadByte();
+    // The byte ReadByte would take, left in the ring; only when IsEmpty() has just said false.
+    std::uint8_t PeekByte();
     bool IsEmpty();
     // Drops what the ring holds and what the driver has received but the reader not yet
     // moved, so that nothing received before the call is read after it.

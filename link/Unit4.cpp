@@ -54,10 +54,7 @@ void TmodemConnection::ClosePort()
 
 void TmodemConnection::SendCommand(const ShortString& command)
 {
-    ShortString frame = "AT";
-    frame += UpperCase(command).view();
-    frame += CR;
-    OutThread->Write(frame);
+    OutThread->Write(CommandFrame(command));
 }
 
 ShortString TmodemConnection::ReadLine()
@@ -73,6 +70,11 @@ ShortString TmodemConnection::ReadLine(TDateTime deadline)
 char TmodemConnection::ReadChar()
 {
     return static_cast<char>(InThread->ReadByte());
+}
+
+char TmodemConnection::PeekChar()
+{
+    return static_cast<char>(InThread->PeekByte());
 }
 
 bool TmodemConnection::HasInput()
@@ -105,6 +107,14 @@ void TmodemConnection::StopThreads()
     // A thread's destructor sets its stop flag and waits until its loop has ended.
     InThread.reset();
     OutThread.reset();
+}
+
+ShortString CommandFrame(const ShortString& command)
+{
+    ShortString frame = "AT";
+    frame += UpperCase(command).view();
+    frame += CR;
+    return frame;
 }
 
 void Unit4Init()

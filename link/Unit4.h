@@ -45,6 +45,8 @@ public:
     ShortString ReadLine(TDateTime deadline);
     // The next received byte; only after HasInput() has said true.
     char ReadChar();
+    // The byte ReadChar would take, left for it; only after HasInput() has said true.
+    char PeekChar();
     // Looks only at what the reader thread has already moved out of the driver.
     bool HasInput();
     // True once the writer has taken every queued byte, not once they have left the port.
@@ -65,6 +67,10 @@ public:
     std::unique_ptr<TcomportOutThread> OutThread;
     std::uint16_t PortNumber = 0;
 };
+
+// "AT", the command text in upper case and CR, cut to a short string's 255 characters: the
+// bytes SendCommand queues for the command.
+ShortString CommandFrame(const ShortString& command);
 
 // Nothing to set up.
 void Unit4Init();

@@ -35,3 +35,8 @@ TDateTime EncodeTime(unsigned hour, unsigned minute, unsigned second, unsigned m
     const long double seconds = hour * 3600.0L + minute * 60.0L + second + millisecond / 1000.0L;
     return seconds / SecondsPerDay;
 }
+
+bool Elapsed(TDateTime since, TDateTime span)
+{
+    return Now() - since >= span;
+}

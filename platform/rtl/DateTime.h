@@ -10,3 +10,6 @@ TDateTime Now();
 
 // The part of a day that the given time of day makes: EncodeTime(0, 0, 30, 0) is 30/86400.
 TDateTime EncodeTime(unsigned hour, unsigned minute, unsigned second, unsigned millisecond);
+
+// Whether span has passed since the reading since: a limit is reached at span or more.
+bool Elapsed(TDateTime since, TDateTime span);
