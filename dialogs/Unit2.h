@@ -2,6 +2,7 @@
 
 #include "platform/classlib/forms/Controls.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -191,6 +192,9 @@ public:
     // What the notebook last told the modem about its echo ("E1V1", "V1E1", a profile), so
     // that a reply can be told from the late end of an earlier one by the echo it begins with.
     void NoteEcho(bool On);
+    // A read or a send begins: a modem told to echo is trusted to echo again, whatever the
+    // sequence before found.
+    void StartSequence();
 
     // Subscriber numbers and local numbers
     void ReadMsn(std::int32_t n);
@@ -221,12 +225,18 @@ public:
 
 private:
     void LogLateInput();
+    bool QuietBehindFinalLine();
 
-    bool ModemEchoes = false;
-    // The last reply's final LF came before the next command and waits to be its first byte.
-    bool LfLeftOver = false;
+    bool EchoSwitchedOn = false;
+    // A reply of this sequence came without the echo that was awaited.
+    bool EchoMissed = false;
     // The echo that the reply to the command just sent begins with, while the modem echoes.
     std::optional<ShortString> AwaitedEcho;
+    // The LFs behind the last reply's final line, taken out of the reader while the line was
+    // watched for more: they begin whatever is logged next, as if they had stayed there.
+    std::size_t LfsBehindReply = 0;
+    // The last reply's final LF came before the next command and waits to be its first byte.
+    bool LfLeftOver = false;
 };
 
 // The main form.

@@ -42,6 +42,7 @@ bool ModemFound()
 // message is never shown.
 void RunGuarded(TNotebookDlg1& form, const std::function<void()>& entries)
 {
+    form.StartSequence();
     try {
         entries();
     } catch (...) {

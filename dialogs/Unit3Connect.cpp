@@ -2,6 +2,7 @@
 // verbose codes on, and identify it by its answer to "I3".
 
 #include "dialogs/Unit3.h"
+#include "dialogs/Unit3Waits.h"
 #include "link/Unit4.h"
 #include "link/Unit5.h"
 #include "platform/classlib/Conversions.h"
@@ -25,31 +26,13 @@ const ShortString FailureText = "Unable to communicate with the modem !.\r"
                                 "please reset the modem by removing it's power \r"
                                 "and reconnect it, then try again !";
 
-enum class WhileWaiting { WindowRuns, WindowHeld };
-
-// Returns once the writer has taken every queued byte; the time counts from the start of the
-// wait. It is not the notebook's wait: its budget is the attempt's own.
-void WaitForWriter(WhileWaiting window)
-{
-    const TDateTime start = Now();
-    while (!ModemConnection->OutputEmpty()) {
-        ModemConnection->AwaitOutputEmpty();
-        if (window == WhileWaiting::WindowRuns) {
-            Application->ProcessMessages();
-        }
-        if (Now() - start >= ReplyTimeout) {
-            throw Exception("Timeout");
-        }
-    }
-}
-
 // The answer to "I3", behind the echo of the command when the echo is on. Both lines together
 // get ReplyTimeout from the moment the command has been taken, so that a device that streams
 // without ever ending a line is given up like a silent one.
 ShortString IdentificationLine()
 {
     // Like the line reads that follow, this handles no window messages.
-    WaitForWriter(WhileWaiting::WindowHeld);
+    WaitForWriter(Now(), WhileWaiting::WindowHeld);
     const TDateTime deadline = Now() + ReplyTimeout;
     ShortString line = ModemConnection->ReadLine(deadline);
     if (line == "ATI3") {
@@ -65,7 +48,7 @@ bool ModemIdentified()
     ModemConnection->SendCommand("&F0");
     DosSleep(SettlePause);
     ModemConnection->SendCommand("E1V1");
-    WaitForWriter(WhileWaiting::WindowRuns);
+    WaitForWriter(Now(), WhileWaiting::WindowRuns);
     DosSleep(SettlePause);
     // The answers to both commands are of no use and must not pass for the identification.
     ModemConnection->ClearInput();

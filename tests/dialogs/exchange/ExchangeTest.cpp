@@ -3,6 +3,7 @@
 #include "link/Unit4.h"
 #include "tests/support/ModemOnCom.h"
 #include "tests/support/NamedCases.h"
+#include "tests/support/Raised.h"
 #include "tests/support/WaitUntil.h"
 
 #include <QTimer>
@@ -39,18 +40,6 @@ protected:
     }
 
     TStrings& Log() { return form->ListBox1->Items(); }
-
-    // The message of the exception the call raises; empty when it raises none.
-    template <typename Call>
-    static std::string Raised(Call call)
-    {
-        try {
-            call();
-        } catch (const Exception& raised) {
-            return raised.Message().str();
-        }
-        return {};
-    }
 
     std::unique_ptr<TNotebookDlg1> form;
 };
@@ -187,14 +176,16 @@ TEST_F(Exchange, WindowMessagesAreHandledWhileTheReplyIsAwaited)
 }
 
 // The reply's budget starts once the writer has taken the command. Here the writer first has
-// a ring's worth of other bytes to send, which the modem ignores, and the window takes 0.6 of
-// the budget while the writer works: the reply, 1.2 budgets after the call, is still in time.
+// a ring's worth of other bytes to send, which the modem ignores, and the window takes three
+// of the budget's four seconds while the writer works. The reply comes five and a half seconds
+// after the call: a budget counted from the call would have run out more than a second
+// before it, one counted from the writer's end runs out more than a second after it.
 TEST_F(Exchange, ReplyBudgetCountsFromTheEndOfTheWritersWait)
 {
-    ReplyTimeout = EncodeTime(0, 0, 1, 0);
+    ReplyTimeout = EncodeTime(0, 0, 4, 0);
     const std::string filler(252, 'X');
     modem.AddFault(Trigger::Command(filler), Fault::NoAnswer());
-    modem.AddFault(Trigger::Command("I0"), Fault::Delay(1200ms));
+    modem.AddFault(Trigger::Command("I0"), Fault::Delay(5500ms));
     for (int frame = 0; frame < 15; ++frame) {
         ModemConnection->SendCommand(filler);
     }
@@ -202,7 +193,7 @@ TEST_F(Exchange, ReplyBudgetCountsFromTheEndOfTheWritersWait)
     QTimer::singleShot(0, [&] {
         writerBusy = !ModemConnection->OutputEmpty();
         // The window's own work, which the budget must not count.
-        std::this_thread::sleep_for(600ms);
+        std::this_thread::sleep_for(3s);
     });
     TStringList reply;
     form->SendCommand("I0");
