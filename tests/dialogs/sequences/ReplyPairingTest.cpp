@@ -183,4 +183,84 @@ TEST_F(ReplyPairing, EchoRefusedAfterAProfileStoredLateFailsTheSend)
     EXPECT_EQ(CommandLines().back(), "ATV1E1");
 }
 
+// A modem that never echoes, whatever it is told: each reply ends at its final line once the
+// line has stayed quiet, the read and the send run to their ends, and what the replies say
+// without an echo reaches its controls (the stored profiles, the country), the rest not.
+TEST_F(ReplyPairing, ModemThatNeverEchoesIsReadAndWrittenWhole)
+{
+    modem.AddFault(Trigger::EveryLine(), Fault::NoEcho());
+    const modemsim::State held = modem.GetState();
+    ModalPresser noFailure("&Ok");
+    Read();
+    EXPECT_FALSE(noFailure.Pressed());
+    EXPECT_EQ(Progress(), 23);
+    for (std::int32_t n = 0; n < 8; ++n) {
+        EXPECT_EQ(form->GetEdit(n + 1), ShortString()) << "no echo, no value line: " << n;
+    }
+    EXPECT_TRUE(ProductLinesShown().empty());
+    EXPECT_TRUE(form->GetCheckBox(37)) << "profile 0 echoes";
+    EXPECT_FALSE(form->GetCheckBox(38)) << "profile 1 does not";
+    EXPECT_EQ(form->ComboBox9->ItemIndex(), 5) << "Germany";
+    EXPECT_EQ(Log().back(), "OK");
+
+    ASSERT_TRUE(Send().pressed);
+    EXPECT_FALSE(noFailure.Pressed());
+    EXPECT_EQ(Progress(), 17);
+    const modemsim::State written = modem.GetState();
+    EXPECT_EQ(Carried(written), Carried([&] {
+                  modemsim::State expected = held;
+                  for (modemsim::MsnEntry& entry : expected.msn) {
+                      entry = {};
+                  }
+                  for (modemsim::LocalNumber& entry : expected.localNumbers) {
+                      entry = {.digit = 1, .options = 0};
+                  }
+                  return expected;
+              }()))
+        << "the numbers as the controls held them, everything else as the modem had it";
+    EXPECT_EQ(Log().back(), "OK");
+}
+
+// Echoes in lower case are no echo for the value scan: those entries keep their controls,
+// every other entry is read, and the read goes on to its end.
+TEST_F(ReplyPairing, EchoInLowerCaseLeavesItsEntryAndTheReadGoesOn)
+{
+    modem.AddFault(Trigger::Command("&Z*0?"), Fault::LowerCaseEcho());
+    modem.AddFault(Trigger::Command("I0"), Fault::LowerCaseEcho());
+    const modemsim::State state = modem.GetState();
+    ModalPresser noFailure("&Ok");
+    Read();
+    EXPECT_FALSE(noFailure.Pressed());
+    EXPECT_EQ(Progress(), 23);
+    EXPECT_EQ(form->GetEdit(1), ShortString());
+    EXPECT_EQ(form->GetEdit(2), ShortString(state.msn[1].number));
+    EXPECT_EQ(ProductLinesShown(), Lines(state.productInfo.begin() + 1, state.productInfo.end()));
+    EXPECT_EQ(form->ComboBox9->ItemIndex(), 5) << "Germany";
+}
+
+TEST_F(ReplyPairing, CountryAnsweredBeforeTheEchoIsSelectedAndSentBack)
+{
+    modem.AddFault(Trigger::Command("+GCI?"), Fault::AnswerBeforeEcho());
+    Read();
+    EXPECT_EQ(form->ComboBox9->ItemIndex(), 5) << "Germany";
+    ASSERT_TRUE(Send().pressed);
+    EXPECT_EQ(CommandLines().back(), "AT+GCI=42");
+}
+
+// Each profile command is stored by the modem but answered with nothing: its raw reply gives
+// up after a few seconds, logs nothing, and the send goes on to its end.
+TEST_F(ReplyPairing, ProfileCommandsAnsweredWithNothingStillStoreBothProfiles)
+{
+    Read();
+    const auto held = Carried(modem.GetState());
+    for (std::int32_t profile = 0; profile < 2; ++profile) {
+        modem.AddFault(Trigger::Command(form->BuildProfileCommand(profile).str()), Fault::Mute());
+    }
+    ModalPresser noFailure("&Ok");
+    ASSERT_TRUE(Send().pressed);
+    EXPECT_FALSE(noFailure.Pressed());
+    EXPECT_EQ(Progress(), 17);
+    EXPECT_EQ(Carried(modem.GetState()), held);
+}
+
 } // namespace
