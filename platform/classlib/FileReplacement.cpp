@@ -54,7 +54,7 @@ int WriteAll(int fd, std::string_view content)
     return 0;
 }
 
-// Whatever fails, the new file goes and the earlier one stays.
+// The earlier regular file's mode, where one is given, then the content, flushed to disk.
 int Fill(int fd, std::string_view content, const struct stat* earlier)
 {
     if (earlier != nullptr && S_ISREG(earlier->st_mode) && fchmod(fd, earlier->st_mode & 07777) != 0) {
@@ -118,6 +118,7 @@ int ReplaceFile(const std::string& fileName, std::string_view content)
     if (error == 0 && rename(newName.c_str(), fileName.c_str()) != 0) {
         error = errno;
     }
+    // Whatever failed, the new file goes and the earlier one stays.
     if (error != 0) {
         unlink(newName.c_str());
     }
