@@ -54,7 +54,7 @@ int WriteAll(int fd, std::string_view content)
     return 0;
 }
 
-// Whatever fails, the new file goes and the earlier one stays.
+// The earlier regular file's mode, where one is given, then the content, flushed to disk.
 int Fill(int fd, std::string_view content, const struct stat* earlier)
 {
     if (earlier != nullptr && S_ISREG(earlier->st_mode) && fchmod(fd, earlier->st_mode & 07777) != 0) {
@@ -64,6 +64,34 @@ int Fill(int fd, std::string_view content, const struct stat* earlier)
         return error;
     }
     return fsync(fd) == 0 ? 0 : errno;
+}
+
+int CloseAfter(int fd, int error)
+{
+    if (close(fd) != 0 && error == 0) {
+        return errno;
+    }
+    return error;
+}
+
+// The errors of a folder that refuses a new entry although its files may still be written:
+// no write permission, an immutable folder, a read-only mount with the file bind-mounted
+// from a writable one. A full disk is not among them: writing in place would only cut the
+// earlier file short.
+bool TakesNoNewFile(int creationError)
+{
+    return creationError == EACCES || creationError == EPERM || creationError == EROFS;
+}
+
+// Only the regular file found before is written: O_NOFOLLOW refuses a symlink that took its
+// place meanwhile, and O_NONBLOCK keeps a FIFO there from holding the save up.
+int RewriteInPlace(const std::string& fileName, std::string_view content)
+{
+    const int fd = open(fileName.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return errno;
+    }
+    return CloseAfter(fd, Fill(fd, content, nullptr));
 }
 
 } // namespace
@@ -80,15 +108,17 @@ int ReplaceFile(const std::string& fileName, std::string_view content)
     std::string newName;
     const int fd = CreateNewFile(fileName, newName);
     if (fd < 0) {
-        return errno;
+        const int creationError = errno;
+        if (exists && S_ISREG(earlier.st_mode) && TakesNoNewFile(creationError)) {
+            return RewriteInPlace(fileName, content);
+        }
+        return creationError;
     }
-    int error = Fill(fd, content, exists ? &earlier : nullptr);
-    if (close(fd) != 0 && error == 0) {
-        error = errno;
-    }
+    int error = CloseAfter(fd, Fill(fd, content, exists ? &earlier : nullptr));
     if (error == 0 && rename(newName.c_str(), fileName.c_str()) != 0) {
         error = errno;
     }
+    // Whatever failed, the new file goes and the earlier one stays.
     if (error != 0) {
         unlink(newName.c_str());
     }

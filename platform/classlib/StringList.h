@@ -46,7 +46,8 @@ public:
 
     // Writes every line followed by CR LF, creating or replacing the file as a whole
     // (ReplaceFile). Raises EFCreateError "Cannot create file <name>: <the system's
-    // reason>" when it cannot, the earlier file then kept as it was.
+    // reason>" when it cannot, the earlier file then kept as it was wherever its folder
+    // takes a new file.
     void SaveToFile(const std::string& fileName) const;
 
 protected:

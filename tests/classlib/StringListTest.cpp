@@ -9,6 +9,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -175,6 +176,145 @@ TEST_F(SaveToFile, ASymlinkIsReplacedAndItsTargetLeftAlone)
     EXPECT_FALSE(std::filesystem::is_symlink(path));
     EXPECT_EQ(Slurp(path), "OK\r\n");
 }
+
+// A link planted at the name the new file is first tried under must neither be written
+// through nor lead to a file being created where it points.
+struct PlantedLinkCase : NamedCase {
+    bool targetExists;
+};
+
+class SaveToFileBesideAPlantedLink : public SaveToFile, public testing::WithParamInterface<PlantedLinkCase> {};
+
+TEST_P(SaveToFileBesideAPlantedLink, TakesAnotherNameAndLeavesTheLinkAndItsTargetAlone)
+{
+    const auto target = folder_ / "shared.txt";
+    const auto planted = folder_ / ".modem.log.new0";
+    if (GetParam().targetExists) {
+        std::ofstream(target) << "someone else's file";
+    }
+    std::filesystem::create_symlink(target, planted);
+    TStringList log;
+    log.Add("OK");
+    log.SaveToFile((folder_ / "modem.log").string());
+    EXPECT_EQ(Slurp(folder_ / "modem.log"), "OK\r\n");
+    EXPECT_FALSE(std::filesystem::is_symlink(folder_ / "modem.log"));
+    EXPECT_EQ(std::filesystem::read_symlink(planted), target);
+    if (GetParam().targetExists) {
+        EXPECT_EQ(Slurp(target), "someone else's file");
+    } else {
+        EXPECT_FALSE(std::filesystem::exists(target));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TStrings, SaveToFileBesideAPlantedLink,
+                         testing::Values(PlantedLinkCase{"ToAFile", true}, PlantedLinkCase{"ToNothing", false}),
+                         ByCaseName());
+
+ino_t Inode(const std::filesystem::path& path)
+{
+    struct stat status {};
+    EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
+    return status.st_ino;
+}
+
+// While it lives, the folder takes no new file, for root too.
+class FolderTakingNoNewFile {
+public:
+    explicit FolderTakingNoNewFile(std::filesystem::path folder) : folder_(std::move(folder))
+    {
+        std::filesystem::permissions(folder_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    }
+    ~FolderTakingNoNewFile() { std::filesystem::permissions(folder_, std::filesystem::perms::owner_all); }
+    FolderTakingNoNewFile(const FolderTakingNoNewFile&) = delete;
+    FolderTakingNoNewFile& operator=(const FolderTakingNoNewFile&) = delete;
+
+private:
+    std::filesystem::path folder_;
+    WithoutPermissionOverride asAnyUser_;
+};
+
+TEST_F(SaveToFile, InAFolderThatTakesNoNewFileAWritableFileIsRewrittenInPlace)
+{
+    const auto path = folder_ / "modem.log";
+    std::ofstream(path) << "a much longer earlier content that must go";
+    const auto mode =
+        std::filesystem::perms::owner_read | std::filesystem::perms::owner_write | std::filesystem::perms::group_read;
+    std::filesystem::permissions(path, mode);
+    const ino_t earlierInode = Inode(path);
+    TStringList log;
+    log.Add("ATI3");
+    log.Add("");
+    log.Add("OK");
+    {
+        const FolderTakingNoNewFile readOnly(folder_);
+        log.SaveToFile(path.string());
+    }
+    EXPECT_EQ(Slurp(path), "ATI3\r\n\r\nOK\r\n");
+    EXPECT_EQ(Inode(path), earlierInode);
+    EXPECT_EQ(std::filesystem::status(path).permissions(), mode);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 1);
+}
+
+// Writing in place cannot keep the earlier file; the failure is still reported.
+TEST_F(SaveToFile, InAFolderThatTakesNoNewFileAWriteThatFailsRaisesWithTheReason)
+{
+    const auto path = folder_ / "modem.log";
+    std::ofstream(path) << "earlier";
+    TStringList log;
+    log.Add(ShortString(std::string(200, 'x')));
+    try {
+        const FolderTakingNoNewFile readOnly(folder_);
+        const FileSizeLimit limit(100);
+        log.SaveToFile(path.string());
+        FAIL() << "no exception";
+    } catch (const EFCreateError& error) {
+        EXPECT_EQ(error.Message(), ShortString("Cannot create file " + path.string() + ": File too large"));
+    }
+}
+
+struct NoNewFileCase : NamedCase {
+    // Puts what stands as the log file into the folder.
+    void (*arrange)(const std::filesystem::path& log, const std::filesystem::path& shared);
+};
+
+class SaveToFileInAFolderThatTakesNoNewFile : public SaveToFile, public testing::WithParamInterface<NoNewFileCase> {};
+
+// What cannot be rewritten in place, a symlink above all, stays exactly as it was.
+TEST_P(SaveToFileInAFolderThatTakesNoNewFile, RaisesWithTheFolderReasonAndChangesNothing)
+{
+    const auto path = folder_ / "modem.log";
+    const auto shared = folder_ / "shared.txt";
+    std::ofstream(shared) << "someone else's file";
+    GetParam().arrange(path, shared);
+    const auto type = std::filesystem::symlink_status(path).type();
+    const std::string content = Slurp(path);
+    TStringList log;
+    log.Add("new");
+    try {
+        const FolderTakingNoNewFile readOnly(folder_);
+        log.SaveToFile(path.string());
+        FAIL() << "no exception";
+    } catch (const EFCreateError& error) {
+        EXPECT_EQ(error.Message(), ShortString("Cannot create file " + path.string() + ": Permission denied"));
+    }
+    EXPECT_EQ(std::filesystem::symlink_status(path).type(), type);
+    EXPECT_EQ(Slurp(path), content);
+    EXPECT_EQ(Slurp(shared), "someone else's file");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TStrings, SaveToFileInAFolderThatTakesNoNewFile,
+    testing::Values(NoNewFileCase{"Symlink",
+                                  [](const std::filesystem::path& log, const std::filesystem::path& shared) {
+                                      std::filesystem::create_symlink(shared, log);
+                                  }},
+                    NoNewFileCase{"NoFile", [](const std::filesystem::path&, const std::filesystem::path&) {}},
+                    NoNewFileCase{"WriteProtectedFile",
+                                  [](const std::filesystem::path& log, const std::filesystem::path&) {
+                                      std::ofstream(log) << "earlier";
+                                      std::filesystem::permissions(log, std::filesystem::perms::owner_read);
+                                  }}),
+    ByCaseName());
 
 TEST_F(SaveToFile, AWriteThatFailsLeavesTheEarlierFileWholeAndNoNewOne)
 {

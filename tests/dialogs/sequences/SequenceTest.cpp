@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -355,6 +356,36 @@ void WriteEarlierLog()
     std::ofstream("modem.log", std::ios::binary) << EarlierLog;
 }
 
+// The current folder takes no new file while what it gives lives, for root too.
+std::shared_ptr<void> FolderTakingNoNewFile()
+{
+    std::filesystem::permissions(".", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    return std::make_shared<WithoutPermissionOverride>();
+}
+
+void PlantSymlinkToSharedFile()
+{
+    std::ofstream("shared.txt", std::ios::binary) << EarlierLog;
+    std::filesystem::create_symlink("shared.txt", "modem.log");
+}
+
+// What stands as modem.log, told so that a failed save can be shown to have changed nothing.
+std::string WhatStandsAsModemLog()
+{
+    const std::filesystem::path log = "modem.log";
+    switch (std::filesystem::symlink_status(log).type()) {
+    case std::filesystem::file_type::not_found:
+        return "nothing";
+    case std::filesystem::file_type::directory:
+        return "a folder of " + std::to_string(std::distance(std::filesystem::directory_iterator(log), {})) +
+               " entries";
+    case std::filesystem::file_type::symlink:
+        return "a symlink to " + std::filesystem::read_symlink(log).string() + " holding " + Slurp(log);
+    default:
+        return "a file holding " + Slurp(log);
+    }
+}
+
 // Its folder is the current one while it lives.
 struct InFullTmpfs {
     InFullTmpfs() : startedIn(std::filesystem::current_path())
@@ -377,7 +408,7 @@ TEST_P(UnwritableLog, ReachesTheCriticalErrorBoxWithTheReasonAndLeavesTheEarlier
         GTEST_SKIP() << "not possible here; the file size limit fails the write in the same way";
     }
     const std::shared_ptr<void> held = GetParam().arrange();
-    const bool directory = std::filesystem::is_directory("modem.log");
+    const std::string earlier = WhatStandsAsModemLog();
     ModalPresser critical("&No");
     Read();
     ASSERT_TRUE(critical.Pressed());
@@ -388,11 +419,7 @@ TEST_P(UnwritableLog, ReachesTheCriticalErrorBoxWithTheReasonAndLeavesTheEarlier
     EXPECT_TRUE(form->Panel1->Visible());
     EXPECT_FALSE(form->TabbedNotebook1->Enabled());
     EXPECT_EQ(Log(), DefaultReadLog());
-    if (directory) {
-        EXPECT_TRUE(std::filesystem::is_empty("modem.log"));
-    } else {
-        EXPECT_EQ(LogFile(), EarlierLog);
-    }
+    EXPECT_EQ(WhatStandsAsModemLog(), earlier);
     for (const auto& entry : std::filesystem::directory_iterator(".")) {
         EXPECT_FALSE(entry.path().filename().string().starts_with(".modem.log")) << "left behind: " << entry.path();
     }
@@ -406,12 +433,11 @@ INSTANTIATE_TEST_SUITE_P(
                                        return std::shared_ptr<void>();
                                    },
                                    "Is a directory"},
-                    UnwritableCase{"ReadOnlyFolder",
+                    UnwritableCase{"ReadOnlyFolderWithoutAFile", FolderTakingNoNewFile, "Permission denied"},
+                    UnwritableCase{"ReadOnlyFolderWithASymlink",
                                    [] {
-                                       WriteEarlierLog();
-                                       std::filesystem::permissions(".", std::filesystem::perms::owner_read |
-                                                                             std::filesystem::perms::owner_exec);
-                                       return std::shared_ptr<void>(std::make_shared<WithoutPermissionOverride>());
+                                       PlantSymlinkToSharedFile();
+                                       return FolderTakingNoNewFile();
                                    },
                                    "Permission denied"},
                     UnwritableCase{"WriteProtectedFile",
@@ -432,15 +458,43 @@ INSTANTIATE_TEST_SUITE_P(
                                    "File too large"}),
     ByCaseName());
 
-TEST_F(Sequence, ASymlinkNamedModemLogIsReplacedAndItsTargetLeftAlone)
+struct WritableCase : NamedCase {
+    // Puts what stands as modem.log into the current folder; what it gives holds while the
+    // read saves and the test looks.
+    std::function<std::shared_ptr<void>()> arrange;
+    // What the save must have left beside the log.
+    std::function<void()> leftBeside;
+};
+
+class WritableLog : public Sequence, public testing::WithParamInterface<WritableCase> {};
+
+TEST_P(WritableLog, HoldsExactlyTheLogWithCrLfAndNoBoxComes)
 {
-    std::ofstream("shared.txt") << "someone else's file";
-    std::filesystem::create_symlink("shared.txt", "modem.log");
+    const std::shared_ptr<void> held = GetParam().arrange();
+    ModalPresser critical("&No");
     Read();
-    EXPECT_EQ(Slurp("shared.txt"), "someone else's file");
-    EXPECT_FALSE(std::filesystem::is_symlink("modem.log"));
+    EXPECT_FALSE(critical.Pressed()) << critical.Text().toStdString();
+    EXPECT_FALSE(form->Panel1->Visible());
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status("modem.log")));
     EXPECT_EQ(LogFile(), CrLfText(DefaultReadLog()));
+    GetParam().leftBeside();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    TNotebookDlg1, WritableLog,
+    testing::Values(WritableCase{"SymlinkIsReplacedAndItsTargetLeftAlone",
+                                 [] {
+                                     PlantSymlinkToSharedFile();
+                                     return std::shared_ptr<void>();
+                                 },
+                                 [] { EXPECT_EQ(Slurp("shared.txt"), EarlierLog); }},
+                    WritableCase{"ReadOnlyFolderHasItsFileRewrittenInPlace",
+                                 [] {
+                                     WriteEarlierLog();
+                                     return FolderTakingNoNewFile();
+                                 },
+                                 [] { EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 1); }}),
+    ByCaseName());
 
 struct SwitchCase : NamedCase {
     std::vector<std::string> arguments;
