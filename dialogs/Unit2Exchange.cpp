@@ -148,7 +148,7 @@ void TNotebookDlg1::ReadReply(TStrings& Reply)
 
 // A final result line before the echo of its command may be the end of an earlier reply
 // that came late. It ends this reply when nothing but LFs, which no line holds, comes within
-// FinalLineSettle; the modem has then answered without its echo, and is taken to echo no
+// FinalLineSettle, or once the device has gone; the modem has then answered without its echo, and is taken to echo no
 // more for the rest of the sequence. A line that begins meanwhile shows that it was that
 // earlier end, and the LFs taken go as the line reader drops them.
 bool TNotebookDlg1::QuietBehindFinalLine()
@@ -163,7 +163,7 @@ bool TNotebookDlg1::QuietBehindFinalLine()
         if (ModemConnection->HasInput()) {
             return false;
         }
-        if (Elapsed(since, FinalLineSettle)) {
+        if (ModemConnection->InputEnded() || Elapsed(since, FinalLineSettle)) {
             LfsBehindReply = lfs;
             EchoMissed = true;
             return true;
@@ -181,7 +181,7 @@ void TNotebookDlg1::LogReply()
 
 // The reply to a command that may switch the echo or the result codes off, unjudged: what
 // came within the pause, and if its final result line was not among it, what comes until it
-// does or RawReplyLimit is spent. Bytes beyond the 255 kept are still taken, so that they do
+// does, the device has gone or RawReplyLimit is spent. Bytes beyond the 255 kept are still taken, so that they do
 // not pose as the start of the next reply.
 void TNotebookDlg1::LogRawReply()
 {
@@ -196,7 +196,7 @@ void TNotebookDlg1::LogRawReply()
         while (ModemConnection->HasInput()) {
             answer.Take(ModemConnection->ReadChar());
         }
-        if (answer.Ended() || Elapsed(start, RawReplyLimit())) {
+        if (answer.Ended() || ModemConnection->InputEnded() || Elapsed(start, RawReplyLimit())) {
             break;
         }
         AwaitModem(LinkNews::Input, WhileWaiting::WindowRuns);

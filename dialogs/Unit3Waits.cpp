@@ -26,7 +26,7 @@ void AwaitModem(LinkNews news, WhileWaiting window)
 
 void RaiseTimeoutOnceSpent(TDateTime start)
 {
-    if (Elapsed(start, ReplyTimeout)) {
+    if (ModemConnection->InputEnded() || Elapsed(start, ReplyTimeout)) {
         throw Exception("Timeout");
     }
 }
@@ -35,6 +35,9 @@ void WaitForWriter(TDateTime start, WhileWaiting window)
 {
     while (!ModemConnection->OutputEmpty()) {
         AwaitModem(LinkNews::OutputTaken, window);
+        if (ModemConnection->DeviceGone()) {
+            throw Exception("Timeout");
+        }
         RaiseTimeoutOnceSpent(start);
     }
 }

@@ -18,11 +18,13 @@ enum class LinkNews { Input, OutputTaken };
 // then lets the window run if it may.
 void AwaitModem(LinkNews news, WhileWaiting window);
 
-// Exception "Timeout" once ReplyTimeout has passed since start.
+// Exception "Timeout" once ReplyTimeout has passed since start, and at once when the device
+// has gone and nothing it sent is left to read: a modem that is gone will not answer.
 void RaiseTimeoutOnceSpent(TDateTime start);
 
 // Returns once the writer has taken every queued byte, which need not have left the port yet;
-// raises "Timeout" when that has not happened ReplyTimeout after start.
+// raises "Timeout" when that has not happened ReplyTimeout after start, and at once when the
+// device has gone, since nothing leaves for it any more.
 void WaitForWriter(TDateTime start, WhileWaiting window);
 
 // How many passes the waits have made since the program started: a wait that blocks makes

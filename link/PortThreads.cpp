@@ -14,15 +14,20 @@ constexpr std::uint8_t LF = 10;
 constexpr std::uint8_t CR = 13;
 // The writer is woken by every command queued; the limit only makes it see its stop flag.
 constexpr std::chrono::milliseconds IdleWriterWait{100};
-// The driver answers at once when the handle is closed or the device has hung up, and when
-// bytes wait that the full ring cannot take; without this pause the thread would spin.
+// The driver answers at once when bytes wait that the full ring cannot take; without this
+// pause the reader would spin until the main thread has made room.
 constexpr ULONG StalledPortPause = 10;
+// A handle whose device has hung up or failed, or that the connection has closed, moves
+// nothing any more; the thread looks this often whether it has been handed another.
+constexpr ULONG DeadHandlePause = 100;
 
 struct QueueCount {
     std::uint16_t count = 0;
     std::uint16_t size = 0;
 };
 
+// The driver answers a queue query on a live port; on a handle that the connection has
+// closed, or whose device has hung up or failed, it fails at once.
 bool QueryQueue(HFILE handle, ULONG function, QueueCount& queue)
 {
     std::uint8_t packet[4] = {};
@@ -32,6 +37,13 @@ bool QueryQueue(HFILE handle, ULONG function, QueueCount& queue)
     queue.count = static_cast<std::uint16_t>(packet[0] | (packet[1] << 8));
     queue.size = static_cast<std::uint16_t>(packet[2] | (packet[3] << 8));
     return true;
+}
+
+void AwaitAnotherHandle(const std::atomic<HFILE>& current, HFILE dead, const TThread& thread)
+{
+    while (current.load() == dead && !thread.Terminated()) {
+        DosSleep(DeadHandlePause);
+    }
 }
 
 } // namespace
@@ -85,7 +97,13 @@ ShortString TcomportThread::ReadLine(TDateTime deadline)
     ShortString line;
     TDateTime lastByte = Now();
     for (;;) {
+        // Looked at before the ring: whatever the reader moved before it gave the handle up
+        // is in the ring by then, and is read first.
+        const bool dead = HandleDead();
         if (Buffer.IsEmpty()) {
+            if (dead) {
+                throw Exception("Timeout");
+            }
             AwaitBytes();
             if (Elapsed(lastByte, ReplyTimeout) || Now() >= deadline) {
                 throw Exception("Timeout");
@@ -121,12 +139,27 @@ void TcomportThread::MoveReceivedBytes()
     const HFILE handle = PortHandle.load();
     QueueCount queue;
     if (!QueryQueue(handle, ASYNC_GETINQUECOUNT, queue)) {
-        DosSleep(StalledPortPause);
+        GiveUp(handle);
         return;
     }
     if (MoveBytes(handle, queue.count) == 0 && queue.count > 0) {
         DosSleep(StalledPortPause);
     }
+}
+
+// Whoever waits for bytes is told at once that none will come, and the reader stops asking
+// the dead handle until the connection hands it another.
+void TcomportThread::GiveUp(HFILE handle)
+{
+    deadHandle_ = handle;
+    BytesMoved.SetEvent();
+    AwaitAnotherHandle(PortHandle, handle, *this);
+}
+
+bool TcomportThread::HandleDead() const
+{
+    const HFILE handle = PortHandle.load();
+    return handle != 0 && handle == deadHandle_.load();
 }
 
 // How many bytes it could move: as many as wait, or as the ring has room for.
@@ -212,7 +245,8 @@ void TcomportOutThread::SendByteIfRoom()
     const HFILE handle = PortHandle.load();
     QueueCount queue;
     if (!QueryQueue(handle, ASYNC_GETOUTQUECOUNT, queue)) {
-        DosSleep(StalledPortPause);
+        // Nothing leaves through this handle any more; what is queued waits for the next.
+        AwaitAnotherHandle(PortHandle, handle, *this);
         return;
     }
     if (queue.count >= queue.size) {

@@ -48,9 +48,14 @@ public:
     void AwaitBytes();
     // The next line without its CR and with every LF dropped, at most 255 characters; more
     // are dropped until the CR. Raises Exception "Timeout" once ReplyTimeout passes without a
-    // byte taken, and once deadline has passed before the CR was taken; the bytes taken until
-    // then are gone.
+    // byte taken, once deadline has passed before the CR was taken, and at once when the ring
+    // is empty and the handle dead; the bytes taken until then are gone.
     ShortString ReadLine(TDateTime deadline = NoDeadline);
+
+    // True once nothing more can arrive on the handle the reader holds: its device has hung
+    // up or failed (an adapter pulled, the far end of a pseudo-terminal closed), or the
+    // connection has closed it. Bytes moved before are still in the ring.
+    bool HandleDead() const;
 
     // How many bytes the reader has put into its ring since it started.
     std::uint64_t BytesMovedIn() const { return bytesMovedIn_.load(); }
@@ -63,6 +68,7 @@ protected:
 private:
     void MoveReceivedBytes();
     std::int32_t MoveBytes(HFILE handle, std::int32_t waiting);
+    void GiveUp(HFILE handle);
 
     TCircularBuffer Buffer;
     // Set with every byte put into the ring.
@@ -71,6 +77,8 @@ private:
     // half way: taken out of the driver before it, put into the ring after it.
     std::mutex Moving;
     std::atomic<std::uint64_t> bytesMovedIn_{0};
+    // The handle the reader gave up on; 0 while it has given up on none.
+    std::atomic<HFILE> deadHandle_{0};
 };
 
 // Sends the bytes queued in its ring one at a time, each when the driver has room.

@@ -87,6 +87,18 @@ bool TmodemConnection::OutputEmpty()
     return OutThread->IsEmpty();
 }
 
+bool TmodemConnection::DeviceGone()
+{
+    return InThread->HandleDead();
+}
+
+bool TmodemConnection::InputEnded()
+{
+    // Looked at before the ring: what the reader moved before the device went is in it by then.
+    const bool gone = DeviceGone();
+    return gone && !HasInput();
+}
+
 void TmodemConnection::ClearInput()
 {
     InThread->ClearBuffer();

@@ -38,7 +38,8 @@ public:
 
     // Queues "AT", the text in upper case and CR, cut to 255 characters, and returns at once.
     void SendCommand(const ShortString& command);
-    // The next reply line; raises Exception "Timeout" after ReplyTimeout of silence.
+    // The next reply line; raises Exception "Timeout" after ReplyTimeout of silence, and at
+    // once when the device has gone and nothing of the line is left to read.
     ShortString ReadLine();
     // The same, and "Timeout" also once deadline has passed while the line is still
     // arriving, so that a device that never ends its line cannot hold the caller.
@@ -51,6 +52,11 @@ public:
     bool HasInput();
     // True once the writer has taken every queued byte, not once they have left the port.
     bool OutputEmpty();
+    // True once the device behind the open port has hung up or failed: nothing it was sent
+    // leaves, and nothing more arrives.
+    bool DeviceGone();
+    // True once the device has gone and every byte it sent before has been taken.
+    bool InputEnded();
     // Drops every byte received so far, in the reader's ring and in the driver's queue.
     void ClearInput();
     // The waits of the callers block here in place of polling: each returns at once when

@@ -66,12 +66,13 @@ TEST_F(EndToEndFailure, ModemSilentAfterIdentificationFailsAtTheRealTimeout)
     EXPECT_EQ(CancelProgram(), std::optional<int>(0));
 }
 
+// A device that goes away is reported at once, not at the 30-second reply time-out.
 TEST_F(EndToEndFailure, ModemUnpluggedMidReadIsReportedAndTheProgramStaysUsable)
 {
     // "ATI0", the 29th query, arrives and the line is cut before any answer.
     modem.AddFault(Trigger::Command("I0"), Fault::Unplug());
     StartAndConnect();
-    DismissFailureBox(45s);
+    DismissFailureBox(10s);
     EXPECT_TRUE(modem.Unplugged());
 
     Lines log = LogOfFirstQueries(28);
@@ -95,6 +96,36 @@ TEST_F(EndToEndFailure, DeviceStreamingWithoutEndIsGivenUpAtTheSearch)
     ASSERT_TRUE(WaitUntilGone(SearchTitle, 5s));
     EXPECT_EQ(CancelProgram(), std::optional<int>(0));
     EXPECT_EQ(ReceivedLines(), (Lines{"AT&F0", "ATE1V1", "ATI3"}));
+    EXPECT_FALSE(std::filesystem::exists(LogFile()));
+}
+
+TEST_F(EndToEndFailure, ModemUnpluggedMidSendIsReportedAtOnceAndTheProgramStaysUsable)
+{
+    ConnectAndAwaitRead();
+    const Lines read = ReadLog();
+    // The send's eighth command, MSN 3's number, arrives and the line is cut.
+    modem.AddFault(Trigger::Line(ReceivedLines().size() + 8), Fault::Unplug());
+    ConfirmSend();
+    DismissFailureBox(10s);
+    EXPECT_TRUE(modem.Unplugged());
+
+    const Lines log = AwaitLog(read.size() + 1, 5s);
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back(), "Error");
+    ExpectNotebookUsable();
+    EXPECT_EQ(CancelProgram(), std::optional<int>(0));
+}
+
+TEST_F(EndToEndFailure, ModemUnpluggedDuringTheSearchIsReportedAtOnceAndTheProgramEndsCleanly)
+{
+    modem.AddFault(Trigger::Command("I3"), Fault::Unplug());
+    StartAndConnect();
+    DismissFailureBox(10s);
+    const std::string search = WaitForWindow(SearchTitle, 5s);
+    ASSERT_FALSE(search.empty()) << "the search dialog stays for another attempt";
+    Keys(search, "alt+a");
+    ASSERT_TRUE(WaitUntilGone(SearchTitle, 5s));
+    EXPECT_EQ(CancelProgram(), std::optional<int>(0));
     EXPECT_FALSE(std::filesystem::exists(LogFile()));
 }
 

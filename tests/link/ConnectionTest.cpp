@@ -190,6 +190,34 @@ TEST_F(Connection, FailedReopenThenGoodOpen)
     EXPECT_EQ(line, "BACK");
 }
 
+// A device that hangs up (an adapter pulled, the far end gone): what it sent before is still
+// read, then the line reader gives up at once instead of waiting out the reply time-out, and
+// the threads stop asking the dead handle. A new open brings everything back.
+TEST_F(Connection, DeviceThatHangsUpEndsTheLineReaderAtOnceAfterWhatItSent)
+{
+    ReplyTimeout = EncodeTime(0, 0, 20, 0);
+    connection.OpenPort();
+    ASSERT_TRUE(modem.Send("LAST LINE\r"));
+    ASSERT_TRUE(WaitUntil([&] { return connection.InThread->BytesMovedIn() >= 10; }, 5s));
+    modem.CloseMaster();
+    ASSERT_TRUE(WaitUntil([&] { return connection.DeviceGone(); }, 5s));
+    EXPECT_FALSE(connection.InputEnded()) << "the line it sent is still to be read";
+    EXPECT_EQ(connection.ReadLine(), "LAST LINE");
+    EXPECT_TRUE(connection.InputEnded());
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THROW(connection.ReadLine(), Exception);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 10s) << "the reader waited for the reply time-out";
+
+    const PseudoTerminal replugged;
+    replugged.ServeAs(Com);
+    connection.OpenPort();
+    EXPECT_FALSE(connection.DeviceGone());
+    connection.SendCommand("I3");
+    EXPECT_EQ(replugged.Receive(5), "ATI3\r");
+    ASSERT_TRUE(replugged.Send("BACK\r"));
+    EXPECT_EQ(connection.ReadLine(), "BACK");
+}
+
 TEST_F(Connection, LineIs14400EightNoneOneRaw)
 {
     ScramblePeerLineSettings(modem.Master());

@@ -1,5 +1,6 @@
 #include "dialogs/Unit3.h"
 #include "link/Unit4.h"
+#include "link/Unit5.h"
 #include "tests/support/ModalWatch.h"
 #include "tests/support/ModemOnCom.h"
 #include "tests/support/NamedCases.h"
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
 #include <fcntl.h>
 #include <functional>
 #include <memory>
@@ -307,6 +309,28 @@ TEST_F(SearchDialog, EscapeAfterAFailedAttemptCancelsAndLeavesThePortOpen)
     EXPECT_EQ(result, mrCancel);
     EXPECT_EQ(modem.CommandLines(), OneAttempt);
     EXPECT_TRUE(PortHeld(modem.SlavePath()));
+}
+
+// The device goes while the identification is awaited (an adapter pulled): the failure box
+// comes as for a silent modem, without waiting out the reply time-out, and the next
+// "~Connect" opens the port afresh, here a device plugged in again under the same number.
+TEST_F(SearchDialog, DeviceGoneDuringTheIdentificationIsReportedAndTheNextConnectOpensThePortAfresh)
+{
+    ReplyTimeout = EncodeTime(0, 0, 30, 0);
+    modem.AddFault(Trigger::Command("I3"), Fault::Unplug());
+    modemsim::Modem replugged;
+    replugged.Start();
+    bool labelAfterFirst = false;
+    const TModalResult result = Run([&] {
+        Connect();
+        labelAfterFirst = dialog->Label2->Visible();
+        setenv(("COM" + std::to_string(Com)).c_str(), replugged.SlavePath().c_str(), 1);
+        Connect();
+    });
+    EXPECT_EQ(boxes->Boxes(), 1);
+    EXPECT_TRUE(labelAfterFirst);
+    EXPECT_EQ(result, mrOk);
+    EXPECT_EQ(replugged.CommandLines(), OneAttempt);
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "dialogs/Unit3Waits.h"
+#include "link/Unit5.h"
 #include "platform/rtl/CommandLine.h"
 #include "tests/dialogs/sequences/SequenceFixture.h"
 #include "tests/support/DefaultRead.h"
@@ -335,6 +337,51 @@ INSTANTIATE_TEST_SUITE_P(TNotebookDlg1, StuckDuringTheSend,
                          testing::Values(StuckCase{"Stream", Fault::Stream("", '\xff', std::chrono::milliseconds(1))},
                                          StuckCase{"Trickle", Fault::Stream("AT&Z*2=5551236\r", '\0',
                                                                             std::chrono::milliseconds(500))}),
+                         ByCaseName());
+
+struct GoneCase : NamedCase {
+    bool duringTheSend;
+    // The line of the read or the send on whose arrival the device goes.
+    std::size_t line;
+    std::int32_t progress;
+};
+
+class DeviceGone : public Sequence, public testing::WithParamInterface<GoneCase> {};
+
+// The device goes away (an adapter pulled) while its reply is awaited: the sequence fails as
+// for a modem that stopped answering, and at once, not after the reply time-out: its waits
+// pass through their tests a few dozen times, where waiting out the time-out takes thousands.
+TEST_P(DeviceGone, FailsTheSequenceAtOnceWithTheBoxAndTheLog)
+{
+    ReplyTimeout = EncodeTime(0, 0, 30, 0);
+    if (GetParam().duringTheSend) {
+        Read();
+    }
+    // The search's three lines and the read's "ATE1V1" come before the read's first query.
+    const std::size_t before = GetParam().duringTheSend ? modem.LinesReceived() : 4;
+    modem.AddFault(Trigger::Line(before + GetParam().line), Fault::Unplug());
+    const std::uint64_t passes = WaitPassesMade();
+    ModalPresser failure("&Ok");
+    if (GetParam().duringTheSend) {
+        ASSERT_TRUE(Send().pressed);
+    } else {
+        Read();
+    }
+    EXPECT_TRUE(failure.Pressed());
+    EXPECT_LT(WaitPassesMade() - passes, 1000u) << "the waits went on after the device had gone";
+    EXPECT_EQ(Progress(), GetParam().progress);
+    const Lines log = Log();
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back(), "Error");
+    EXPECT_EQ(LogFile(), CrLfText(log));
+    EXPECT_TRUE(form->TabbedNotebook1->Enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(TNotebookDlg1, DeviceGone,
+                         testing::Values(GoneCase{"AtTheFifthQueryOfTheRead", false, 5, 2},
+                                         GoneCase{"AtTheFifthCommandOfTheSend", true, 5, 2},
+                                         // Its raw reply ends, and "&W0" cannot leave.
+                                         GoneCase{"AtTheFirstProfileCommand", true, 29, 14}),
                          ByCaseName());
 
 struct UnwritableCase : NamedCase {
