@@ -3,6 +3,7 @@
 
 #include "tests/e2e/ProgramOnXvfb.h"
 #include "tests/support/DefaultRead.h"
+#include "tests/support/NamedCases.h"
 
 namespace {
 
@@ -83,22 +84,6 @@ TEST_F(EndToEndFailure, ModemUnpluggedMidReadIsReportedAndTheProgramStaysUsable)
     EXPECT_EQ(CancelProgram(), std::optional<int>(0));
 }
 
-// Another device on the port that sends without pause and never a CR: the search gives it
-// up at the real reply time-out, and the program answers the user again.
-TEST_F(EndToEndFailure, DeviceStreamingWithoutEndIsGivenUpAtTheSearch)
-{
-    modem.AddFault(Trigger::Line(1), Fault::Stream("", '\xff', 1ms));
-    StartAndConnect();
-    DismissFailureBox(45s);
-    const std::string search = WaitForWindow(SearchTitle, 5s);
-    ASSERT_FALSE(search.empty()) << "the search dialog stays for another attempt";
-    Keys(search, "alt+a");
-    ASSERT_TRUE(WaitUntilGone(SearchTitle, 5s));
-    EXPECT_EQ(CancelProgram(), std::optional<int>(0));
-    EXPECT_EQ(ReceivedLines(), (Lines{"AT&F0", "ATE1V1", "ATI3"}));
-    EXPECT_FALSE(std::filesystem::exists(LogFile()));
-}
-
 TEST_F(EndToEndFailure, ModemUnpluggedMidSendIsReportedAtOnceAndTheProgramStaysUsable)
 {
     ConnectAndAwaitRead();
@@ -116,17 +101,36 @@ TEST_F(EndToEndFailure, ModemUnpluggedMidSendIsReportedAtOnceAndTheProgramStaysU
     EXPECT_EQ(CancelProgram(), std::optional<int>(0));
 }
 
-TEST_F(EndToEndFailure, ModemUnpluggedDuringTheSearchIsReportedAtOnceAndTheProgramEndsCleanly)
+struct SearchFailureCase : NamedCase {
+    Trigger trigger;
+    Fault fault;
+    std::chrono::milliseconds boxWithin;
+};
+
+class FailedSearch : public ProgramOnXvfb, public testing::WithParamInterface<SearchFailureCase> {};
+
+TEST_P(FailedSearch, ShowsTheBoxKeepsTheDialogAndTheProgramEndsCleanly)
 {
-    modem.AddFault(Trigger::Command("I3"), Fault::Unplug());
+    modem.AddFault(GetParam().trigger, GetParam().fault);
     StartAndConnect();
-    DismissFailureBox(10s);
+    DismissFailureBox(GetParam().boxWithin);
     const std::string search = WaitForWindow(SearchTitle, 5s);
     ASSERT_FALSE(search.empty()) << "the search dialog stays for another attempt";
     Keys(search, "alt+a");
     ASSERT_TRUE(WaitUntilGone(SearchTitle, 5s));
     EXPECT_EQ(CancelProgram(), std::optional<int>(0));
+    EXPECT_EQ(ReceivedLines(), (Lines{"AT&F0", "ATE1V1", "ATI3"}));
     EXPECT_FALSE(std::filesystem::exists(LogFile()));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    EndToEnd, FailedSearch,
+    testing::Values(
+        // Another device on the port that sends without pause and never a CR: the search gives
+        // it up at the real reply time-out.
+        SearchFailureCase{"DeviceStreamingWithoutEnd", Trigger::Line(1), Fault::Stream("", '\xff', 1ms), 45s},
+        // A device that goes away is reported at once.
+        SearchFailureCase{"ModemUnpluggedAtTheIdentification", Trigger::Command("I3"), Fault::Unplug(), 10s}),
+    ByCaseName());
 
 } // namespace
