@@ -176,30 +176,34 @@ TEST_F(Exchange, WindowMessagesAreHandledWhileTheReplyIsAwaited)
 }
 
 // The reply's budget starts once the writer has taken the command. Here the writer first has
-// a ring's worth of other bytes to send, which the modem ignores, and the window takes three
-// of the budget's four seconds while the writer works. The reply comes five and a half seconds
-// after the call: a budget counted from the call would have run out more than a second
-// before it, one counted from the writer's end runs out more than a second after it.
+// a ring's worth of other bytes to send, which the modem ignores, and the window works for a
+// second while the writer does; the modem never answers. The budget, counted from the end of
+// the writer's wait, cannot have run out before a whole budget after the window's work: one
+// counted from the call would run out a second earlier. However slow the machine, the
+// writer has the whole budget for its bytes.
 TEST_F(Exchange, ReplyBudgetCountsFromTheEndOfTheWritersWait)
 {
-    ReplyTimeout = EncodeTime(0, 0, 4, 0);
+    ReplyTimeout = EncodeTime(0, 0, 10, 0);
     const std::string filler(252, 'X');
     modem.AddFault(Trigger::Command(filler), Fault::NoAnswer());
-    modem.AddFault(Trigger::Command("I0"), Fault::Delay(5500ms));
+    modem.AddFault(Trigger::Command("I0"), Fault::NoAnswer());
     for (int frame = 0; frame < 15; ++frame) {
         ModemConnection->SendCommand(filler);
     }
     bool writerBusy = false;
+    TDateTime windowDone = 0;
     QTimer::singleShot(0, [&] {
         writerBusy = !ModemConnection->OutputEmpty();
         // The window's own work, which the budget must not count.
-        std::this_thread::sleep_for(3s);
+        std::this_thread::sleep_for(1s);
+        windowDone = Now();
     });
     TStringList reply;
     form->SendCommand("I0");
-    EXPECT_EQ(Raised([&] { form->ReadReply(reply); }), "");
+    EXPECT_EQ(Raised([&] { form->ReadReply(reply); }), "Timeout");
+    const TDateTime gaveUp = Now();
     EXPECT_TRUE(writerBusy) << "the window ran only after the writer's wait";
-    EXPECT_EQ(LinesOf(reply), (Lines{"ATI0", "ZEFRA2-ISDN-TA", "", "OK"}));
+    EXPECT_GE(gaveUp - windowDone, ReplyTimeout) << "the budget began before the writer's wait ended";
 }
 
 // A budget that has run out when the line is read still lets that line count, as long as it
