@@ -33,6 +33,8 @@ constexpr unsigned BitsPerSecond = 14400;
 constexpr double BitsPerByte = 10;
 // What the dialogs wait after a command whose answer they do not read at once.
 constexpr Seconds FixedPause{0.250};
+// How long a final line that came without its echo must stand alone before it ends a reply.
+constexpr Seconds FinalLineSettle{0.250};
 constexpr Seconds IdleSpan{10};
 
 constexpr double WallGoal = 1.10;
@@ -114,7 +116,9 @@ void ReportCpu(const char* what, double share, double goal)
     std::printf("  %s: %.4f of one core (goal below %.3f)\n", what, share, goal);
 }
 
-void Measure(const char* name, modemsim::Modem& modem, const std::function<void()>& sequence)
+// settles: how many replies end only once the line has stayed quiet behind their final line,
+// each of which adds that wait to the limit.
+void Measure(const char* name, modemsim::Modem& modem, const std::function<void()>& sequence, int settles = 0)
 {
     modem.ClearTranscript();
     const double cpuBefore = ProgramCpuSeconds(modem);
@@ -122,7 +126,7 @@ void Measure(const char* name, modemsim::Modem& modem, const std::function<void(
     sequence();
     const Seconds wall = Clock::now() - start;
     const double cpu = ProgramCpuSeconds(modem) - cpuBefore;
-    const Seconds limit = Limit(modem.Events());
+    const Seconds limit = Limit(modem.Events()) + settles * FinalLineSettle;
     std::printf("%s\n  wall %.3f s against a limit of %.3f s: %.2f times the limit (goal within %.2f)\n", name,
                 wall.count(), limit.count(), wall.count() / limit.count(), WallGoal);
     ReportCpu("processor while it runs", cpu / wall.count(), SequenceCpuGoal);
@@ -174,6 +178,17 @@ void RunBench()
         ButtonPresser yes("&Yes");
         NotebookDlg1->Button1->Click();
     });
+    // Its first reply ends once the line has stayed quiet behind the final line; the modem is
+    // then taken to echo no more, and the rest go as fast as echoed ones.
+    modem.AddFault(modemsim::Trigger::EveryLine(), modemsim::Fault::NoEcho());
+    Measure(
+        "send to a modem that never echoes", modem,
+        [] {
+            ButtonPresser yes("&Yes");
+            NotebookDlg1->Button1->Click();
+        },
+        1);
+    modem.ClearFaults();
     const std::int32_t logLines = NotebookDlg1->ListBox1->Items().Count();
     std::printf("idle notebook, port open\n");
     ReportCpu("processor", CpuShareWhileLoopIdles(modem, IdleSpan), IdleCpuGoal);

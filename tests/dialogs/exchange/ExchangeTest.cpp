@@ -238,6 +238,9 @@ INSTANTIATE_TEST_SUITE_P(TNotebookDlg1, LineReadAsTheBudgetEnds,
 TEST_F(Exchange, CommandThatNeverLeavesRunsOutOfTheWritersBudget)
 {
     modem.Unplug();
+    // The line is cut on the modem's own thread; until the port has seen it, the writer could
+    // still hand the command to the device.
+    ASSERT_TRUE(WaitUntil([] { return ModemConnection->DeviceGone(); }, 5s));
     TStringList reply;
     reply.Add("from the command before");
     form->SendCommand("I0");
