@@ -57,6 +57,7 @@ struct HeldMessage {
 std::mutex heldLock;
 bool holding = false;
 std::vector<HeldMessage> held;
+// Worked out before the application object takes Qt's own arguments (-display) out of argv.
 std::string xDisplayProblem;
 
 // The logging category of Qt's X platform.
