@@ -13,6 +13,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -23,7 +24,8 @@ struct TypedCase : NamedCase {
 
 class SpinEditTyping : public testing::TestWithParam<TypedCase> {};
 
-TEST_P(SpinEditTyping, PullsWholeNumbersIntoTheRangeAndKeepsTheValueForOtherText)
+// Read as the program reads it: the field keeps the focus, so nothing has taken the typing.
+TEST_P(SpinEditTyping, PullsWholeNumbersIntoTheRangeKeepsTheValueForOtherTextAndShowsWhatItGives)
 {
     TSpinEdit spin(nullptr);
     spin.SetMinValue(1);
@@ -33,8 +35,8 @@ TEST_P(SpinEditTyping, PullsWholeNumbersIntoTheRangeAndKeepsTheValueForOtherText
     line->selectAll();
     QTest::keyClick(line, Qt::Key_Delete);
     QTest::keyClicks(line, GetParam().typed);
-    spin.SpinBox()->interpretText();
     EXPECT_EQ(spin.Value(), GetParam().expected);
+    EXPECT_EQ(line->text().toStdString(), std::to_string(GetParam().expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Typed, SpinEditTyping,

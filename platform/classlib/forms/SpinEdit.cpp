@@ -62,6 +62,10 @@ QSpinBox* TSpinEdit::SpinBox() const
 
 std::int32_t TSpinEdit::Value() const
 {
+    // The spin box takes what was typed only when it loses the focus, and a read need not
+    // come after that: a field in a window that is not the active one never loses it. Taking
+    // the text here puts the number read, pulled into the range, in the field as well.
+    SpinBox()->interpretText();
     return SpinBox()->value();
 }
 

@@ -8,7 +8,9 @@ class QSpinBox;
 
 // A number field whose Value stays within MinValue to MaxValue: setting a value outside is
 // ignored; a typed whole number outside is pulled to the nearer bound (an emptied field
-// counting as 0); typed text that is not a whole number leaves the value as it was.
+// counting as 0); typed text that is not a whole number leaves the value as it was. Reading
+// Value takes what was typed and shows the number it gives, so the field never shows a
+// number other than the one the program goes on with.
 class TSpinEdit : public TControl {
     Q_OBJECT
 

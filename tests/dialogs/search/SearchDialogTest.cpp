@@ -7,8 +7,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
@@ -149,6 +151,25 @@ TEST_F(SearchDialog, IdentifiesTheModemAndLeavesItsPortOpen)
     modem.ClearTranscript();
     ModemConnection->SendCommand("I0");
     EXPECT_TRUE(modem.WaitForCommandLines(1, std::chrono::seconds(5))) << "the port is ready for the notebook";
+}
+
+// The field keeps the focus while "~Connect" is pressed: the window is not the active one.
+TEST_F(SearchDialog, APortNumberTypedBeyondTheLastPortIsShownAsTheOneOpened)
+{
+    setenv("COM16", modem.SlavePath().c_str(), 1);
+    QLineEdit* field = dialog->SpinEdit1->SpinBox()->findChild<QLineEdit*>();
+    std::string shownAtTheEnd;
+    const TModalResult result = Run([&] {
+        field->selectAll();
+        QTest::keyClicks(field, "17");
+        Connect();
+        shownAtTheEnd = field->text().toStdString();
+    });
+    unsetenv("COM16");
+    EXPECT_EQ(shownAtTheEnd, "16");
+    EXPECT_EQ(ModemConnection->PortNumber, 16);
+    EXPECT_EQ(result, mrOk);
+    EXPECT_EQ(modem.CommandLines(), OneAttempt);
 }
 
 struct IdentificationCase : NamedCase {
