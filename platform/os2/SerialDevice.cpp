@@ -12,7 +12,10 @@
 namespace {
 
 // The COM driver does no line editing and needs no carrier: every byte passes as it is,
-// and the port works with the modem-control lines as they happen to be.
+// and the port works with the modem-control lines as they happen to be. Software flow
+// control is off both ways, so that every byte value passes: the driver would take XON and
+// XOFF from the modem for itself, and put XOFF and XON of its own among the bytes of a
+// command whenever its input queue ran full. The hardware handshake stays as it was found.
 int SetRawMode(int fd)
 {
     termios settings{};
@@ -20,6 +23,7 @@ int SetRawMode(int fd)
         return errno;
     }
     cfmakeraw(&settings);
+    settings.c_iflag &= ~(IXON | IXOFF | IXANY);
     settings.c_cflag |= CLOCAL | CREAD;
     return tcsetattr(fd, TCSANOW, &settings) == 0 ? 0 : errno;
 }

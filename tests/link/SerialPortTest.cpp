@@ -359,6 +359,36 @@ TEST_F(SerialPort, LineSettingsComeBackAsTheOpenFoundThem)
     EXPECT_EQ(ReadPeerLineSettings(modem.Master()), before);
 }
 
+struct HandshakeCase : NamedCase {
+    bool hardwareHandshake;
+};
+
+class FlowControl : public SerialPort, public testing::WithParamInterface<HandshakeCase> {};
+
+// A driver that sends XOFF when its input runs full would put it among the bytes of a
+// command; XON and XOFF from the modem would stop the output. The hardware handshake is the
+// user's to choose and stays as set.
+TEST_P(FlowControl, NoXonXoffEitherWayWhileOpenTheHandshakeAsFoundAndAllBackAtClose)
+{
+    ScramblePeerLineSettings(modem.Master());
+    SetPeerHardwareHandshake(modem.Master(), GetParam().hardwareHandshake);
+    const PeerLineSettings before = ReadPeerLineSettings(modem.Master());
+    ASSERT_TRUE(before.outputXonXoff && before.inputXonXoff && before.restartOnAnyByte);
+    HFILE handle = 0;
+    ASSERT_EQ(OpenCom(handle), NO_ERROR);
+    const PeerLineSettings open = ReadPeerLineSettings(modem.Master());
+    EXPECT_FALSE(open.outputXonXoff);
+    EXPECT_FALSE(open.inputXonXoff);
+    EXPECT_FALSE(open.restartOnAnyByte);
+    EXPECT_EQ(open.hardwareHandshake, GetParam().hardwareHandshake);
+    ASSERT_EQ(DosClose(handle), NO_ERROR);
+    EXPECT_EQ(ReadPeerLineSettings(modem.Master()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(SerialPort, FlowControl,
+                         testing::Values(HandshakeCase{"RtsCtsOn", true}, HandshakeCase{"RtsCtsOff", false}),
+                         ByCaseName());
+
 // Minicom finds the lock while the port is open, also when a crashed program had left one.
 TEST_F(SerialPort, HoldsItsUucpLockWhileOpenAndRemovesItAtCloseTakingOverAStaleOne)
 {

@@ -61,6 +61,10 @@ PeerLineSettings ReadPeerLineSettings(int master)
         .raw = IsRaw(settings),
         .ignoresModemLines = (settings.c_cflag & CLOCAL) != 0,
         .receiverOn = (settings.c_cflag & CREAD) != 0,
+        .outputXonXoff = (settings.c_iflag & IXON) != 0,
+        .inputXonXoff = (settings.c_iflag & IXOFF) != 0,
+        .restartOnAnyByte = (settings.c_iflag & IXANY) != 0,
+        .hardwareHandshake = (settings.c_cflag & CRTSCTS) != 0,
     };
 }
 
@@ -71,8 +75,15 @@ void ScramblePeerLineSettings(int master)
     settings.c_cflag |= BOTHER | (BOTHER << IBSHIFT) | CSTOPB | PARODD;
     settings.c_ispeed = settings.c_ospeed = 9600;
     settings.c_lflag |= ICANON | ECHO | ISIG | IEXTEN;
-    settings.c_iflag |= ICRNL | IXON;
+    settings.c_iflag |= ICRNL | IXON | IXOFF | IXANY;
     settings.c_oflag |= OPOST;
+    ChangeSlaveSettings(master, settings);
+}
+
+void SetPeerHardwareHandshake(int master, bool on)
+{
+    struct termios2 settings = SlaveSettings(master);
+    settings.c_cflag = on ? settings.c_cflag | CRTSCTS : settings.c_cflag & ~CRTSCTS;
     ChangeSlaveSettings(master, settings);
 }
 
