@@ -389,17 +389,18 @@ INSTANTIATE_TEST_SUITE_P(SerialPort, FlowControl,
                          testing::Values(HandshakeCase{"RtsCtsOn", true}, HandshakeCase{"RtsCtsOff", false}),
                          ByCaseName());
 
-// Minicom finds the lock while the port is open, also when a crashed program had left one.
+// Minicom finds the lock while the port is open, also when a crashed program had left one,
+// or an earlier run of this one under the same PID.
 TEST_F(SerialPort, HoldsItsUucpLockWhileOpenAndRemovesItAtCloseTakingOverAStaleOne)
 {
     OtherProcess crashed;
     crashed.End();
-    for (const bool staleBefore : {false, true}) {
-        if (staleBefore) {
-            std::ofstream(LockFile()) << UucpLockText(crashed.Pid());
+    for (const pid_t staleBefore : {0, crashed.Pid(), getpid()}) {
+        if (staleBefore != 0) {
+            std::ofstream(LockFile()) << UucpLockText(staleBefore);
         }
         HFILE handle = 0;
-        ASSERT_EQ(OpenCom(handle), NO_ERROR) << "stale lock before: " << staleBefore;
+        ASSERT_EQ(OpenCom(handle), NO_ERROR) << "stale lock before of process " << staleBefore;
         EXPECT_EQ(Slurp(LockFile()), UucpLockText(getpid()));
         ASSERT_EQ(DosClose(handle), NO_ERROR);
         EXPECT_FALSE(std::filesystem::exists(LockFile()));

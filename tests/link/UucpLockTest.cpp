@@ -122,9 +122,25 @@ INSTANTIATE_TEST_SUITE_P(
                     ContentCase{"LiveQtLockFile",
                                 [](pid_t live, pid_t) { return std::to_string(live) + "\nminicom\nhost\n"; }, true},
                     ContentCase{"StaleLock", [](pid_t, pid_t gone) { return UucpLockText(gone); }, false},
+                    // Left by an earlier process that had our PID, as a container's first process has.
+                    ContentCase{"OurPidLeftBehind", [](pid_t, pid_t) { return UucpLockText(getpid()); }, false},
                     ContentCase{"NoPid", [](pid_t, pid_t) { return std::string("garbage\n"); }, false},
                     ContentCase{"Empty", [](pid_t, pid_t) { return std::string(); }, false}),
     ByCaseName());
+
+TEST_F(LockFolder, ALockThisProcessHoldsRefusesAgainAndStays)
+{
+    UucpLockAttempt first = Take();
+    ASSERT_TRUE(first.Lock.Held());
+    {
+        const UucpLockAttempt second = Take();
+        EXPECT_FALSE(second.Lock.Held());
+        EXPECT_EQ(second.Holder, getpid());
+    }
+    EXPECT_EQ(Slurp(LockFile()), UucpLockText(getpid())) << "the refused attempt removed the lock held";
+    first.Lock.Release();
+    EXPECT_TRUE(Take().Lock.Held());
+}
 
 TEST_F(LockFolder, AFolderWeCannotWriteTakesNoLockButStillHonoursALiveOne)
 {
