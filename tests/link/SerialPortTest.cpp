@@ -407,6 +407,25 @@ TEST_F(SerialPort, HoldsItsUucpLockWhileOpenAndRemovesItAtCloseTakingOverAStaleO
     }
 }
 
+// As with a name from /dev/serial/by-id: minicom, given the device itself, looks for the
+// device's lock.
+TEST_F(SerialPort, TheLockOfADeviceNamedThroughALinkCarriesTheDevicesName)
+{
+    char folder[] = "/tmp/tovik-link-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::filesystem::path link = std::filesystem::path(folder) / "usb-modem-port0";
+    std::filesystem::create_symlink(modem.SlavePath(), link);
+    setenv("COM5", link.c_str(), 1);
+    const std::filesystem::path lockOfTheLink = std::filesystem::path(UucpLockFolder()) / UucpLockName(link);
+    HFILE handle = 0;
+    ASSERT_EQ(OpenCom(handle), NO_ERROR);
+    EXPECT_EQ(Slurp(LockFile()), UucpLockText(getpid()));
+    EXPECT_FALSE(std::filesystem::exists(lockOfTheLink));
+    ASSERT_EQ(DosClose(handle), NO_ERROR);
+    EXPECT_FALSE(std::filesystem::exists(LockFile()));
+    std::filesystem::remove_all(folder);
+}
+
 TEST_F(SerialPort, ALiveProgramsLockRefusesAndTheDeviceStaysAsItWas)
 {
     const OtherProcess minicom;

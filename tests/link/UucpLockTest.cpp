@@ -1,6 +1,7 @@
 #include "platform/os2/UucpLock.h"
 
 #include "tests/link/OtherProcess.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/FileContent.h"
 #include "tests/support/NamedCases.h"
 #include "tests/support/UucpLockText.h"
@@ -140,6 +141,29 @@ TEST_F(LockFolder, ALockThisProcessHoldsRefusesAgainAndStays)
     EXPECT_EQ(Slurp(LockFile()), UucpLockText(getpid())) << "the refused attempt removed the lock held";
     first.Lock.Release();
     EXPECT_TRUE(Take().Lock.Held());
+}
+
+// The program as an ordinary user may not signal another user's process, which lives all
+// the same.
+TEST_F(LockFolder, ALiveProcessOfAnotherUserRefusesAnOrdinaryUser)
+{
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "only root can start a process as another user";
+    }
+    std::filesystem::permissions(folder_, std::filesystem::perms::all);
+    const auto holderSeenByNobody = [this] {
+        return RunAndRead(ShellQuoted(LOCK_AS_USER) + " " + ShellQuoted(folder_.string()) + " " + Device);
+    };
+    const OtherProcess live;
+    WriteLock(UucpLockText(live.Pid()));
+    EXPECT_EQ(holderSeenByNobody(), std::to_string(live.Pid()) + "\n");
+    EXPECT_EQ(Slurp(LockFile()), UucpLockText(live.Pid()));
+    EXPECT_EQ(Entries(), 1u);
+
+    OtherProcess gone;
+    gone.End();
+    WriteLock(UucpLockText(gone.Pid()));
+    EXPECT_EQ(holderSeenByNobody(), "0\n") << "that user can take a stale lock in this folder";
 }
 
 TEST_F(LockFolder, AFolderWeCannotWriteTakesNoLockButStillHonoursALiveOne)
