@@ -67,6 +67,7 @@ std::shared_ptr<SerialDevice> SerialDevice::OpenExclusive(const std::string& pat
     opened->exclusive_ = true;
     failure.Error = opened->saved_.Save(fd);
     if (failure.Error == 0) {
+        opened->releaseAtAbnormalEnd_.Arm(fd, *opened->saved_.Saved(), opened->lock_.File());
         failure.Error = SetRawMode(fd);
     }
     return failure.Error == 0 ? opened : nullptr;
@@ -88,5 +89,7 @@ void SerialDevice::ReleaseExclusiveUse()
     ioctl(fd_, TIOCNXCL);
     flock(fd_, LOCK_UN);
     lock_.Release();
+    // Last, so that a process that ends in the middle of the close still has it all put back.
+    releaseAtAbnormalEnd_.Disarm();
     exclusive_ = false;
 }

@@ -41,7 +41,8 @@ bool HeldByThisProcess(const std::string& file)
 }
 
 // The PID a lock file names: HDB UUCP writes it as ten characters and LF, Qt's QLockFile
-// as the first of several lines. 0 when it names none.
+// as the first of several lines. 0 when it names none. Calls nothing that a signal handler
+// may not call.
 pid_t NamedProcess(const char* file)
 {
     const int fd = open(file, O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
@@ -122,13 +123,18 @@ void UucpLock::Release()
     if (file_.empty()) {
         return;
     }
-    if (NamedProcess(file_.c_str()) == getpid()) {
-        unlink(file_.c_str());
-    }
+    RemoveOwnUucpLock(file_.c_str());
     HeldLocks& held = HeldHere();
     const std::lock_guard guard(held.lock);
     held.files.erase(file_);
     file_.clear();
+}
+
+void RemoveOwnUucpLock(const char* file)
+{
+    if (NamedProcess(file) == getpid()) {
+        unlink(file);
+    }
 }
 
 std::string UucpLockFolder()

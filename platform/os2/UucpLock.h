@@ -24,6 +24,8 @@ public:
     void Release();
 
     bool Held() const { return !file_.empty(); }
+    // Empty when none is held.
+    const std::string& File() const { return file_; }
 
 private:
     std::string file_;
@@ -52,3 +54,6 @@ std::string UucpLockName(const std::string& devicePath);
 // holds it: otherwise an earlier process with the same PID left it behind, as happens where
 // a container starts the program as the same first process every time.
 UucpLockAttempt TakeUucpLock(const std::string& folder, const std::string& devicePath);
+
+// Removes the lock file at that path if it names this process. Safe in a signal handler.
+void RemoveOwnUucpLock(const char* file);

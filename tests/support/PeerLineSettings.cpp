@@ -2,8 +2,11 @@
 
 // The kernel's termios2 clashes with the C library's <termios.h>: nothing else of tty here.
 #include <asm/termbits.h>
+#include <fcntl.h>
 #include <stdexcept>
+#include <string>
 #include <sys/ioctl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -28,6 +31,23 @@ bool IsRaw(const struct termios2& settings)
     const bool outputMapping = (settings.c_oflag & OPOST) != 0;
     return !lineEditing && !inputMapping && !outputMapping;
 }
+
+// An open of the device of its own, as any other program makes. Root's opens pass a
+// device that bars others, so the test can look at one that is held.
+struct SlaveDescriptor {
+    explicit SlaveDescriptor(const std::string& path)
+        : fd(open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC))
+    {
+        if (fd < 0) {
+            throw std::runtime_error("cannot open " + path);
+        }
+    }
+    ~SlaveDescriptor() { close(fd); }
+    SlaveDescriptor(const SlaveDescriptor&) = delete;
+    SlaveDescriptor& operator=(const SlaveDescriptor&) = delete;
+
+    const int fd;
+};
 
 // On a pseudo-terminal the master's mode requests act on the slave.
 struct termios2 SlaveSettings(int master)
@@ -66,6 +86,16 @@ PeerLineSettings ReadPeerLineSettings(int master)
         .restartOnAnyByte = (settings.c_iflag & IXANY) != 0,
         .hardwareHandshake = (settings.c_cflag & CRTSCTS) != 0,
     };
+}
+
+bool DeviceBarsOtherOpens(const std::string& path)
+{
+    const SlaveDescriptor slave(path);
+    int exclusive = 0;
+    if (ioctl(slave.fd, TIOCGEXCL, &exclusive) != 0) {
+        throw std::runtime_error("TIOCGEXCL failed");
+    }
+    return exclusive != 0;
 }
 
 void ScramblePeerLineSettings(int master)

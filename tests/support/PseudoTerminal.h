@@ -57,6 +57,10 @@ struct PeerLineSettings {
 
 PeerLineSettings ReadPeerLineSettings(int master);
 
+// Whether the device at that path refuses opens of anyone but root (TIOCEXCL). A flag of the
+// slave side that the master does not see.
+bool DeviceBarsOtherOpens(const std::string& path);
+
 // Puts the slave side into a state the program must undo: 9600 bit/s, two stop bits, odd
 // parity, line editing, output and input mapping, XON/XOFF both ways, no CLOCAL. A
 // pseudo-terminal always keeps eight data bits and no parity checking, whatever it is told.
