@@ -68,9 +68,9 @@ void ChangeSlaveSettings(int master, const struct termios2& settings)
 
 } // namespace
 
-PeerLineSettings ReadPeerLineSettings(int master)
+PeerLineSettings ReadPeerLineSettings(int fd)
 {
-    const struct termios2 settings = SlaveSettings(master);
+    const struct termios2 settings = SlaveSettings(fd);
     return PeerLineSettings{
         .inputSpeed = settings.c_ispeed,
         .outputSpeed = settings.c_ospeed,
@@ -86,6 +86,12 @@ PeerLineSettings ReadPeerLineSettings(int master)
         .restartOnAnyByte = (settings.c_iflag & IXANY) != 0,
         .hardwareHandshake = (settings.c_cflag & CRTSCTS) != 0,
     };
+}
+
+PeerLineSettings DeviceLineSettings(const std::string& path)
+{
+    const SlaveDescriptor slave(path);
+    return ReadPeerLineSettings(slave.fd);
 }
 
 bool DeviceBarsOtherOpens(const std::string& path)

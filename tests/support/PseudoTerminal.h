@@ -55,8 +55,11 @@ struct PeerLineSettings {
     bool operator==(const PeerLineSettings&) const = default;
 };
 
-PeerLineSettings ReadPeerLineSettings(int master);
+// Through the master, or through any descriptor open on the slave side.
+PeerLineSettings ReadPeerLineSettings(int fd);
 
+// As any program finds them that opens the device at that path.
+PeerLineSettings DeviceLineSettings(const std::string& path);
 // Whether the device at that path refuses opens of anyone but root (TIOCEXCL). A flag of the
 // slave side that the master does not see.
 bool DeviceBarsOtherOpens(const std::string& path);
