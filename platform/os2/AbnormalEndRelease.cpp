@@ -35,7 +35,8 @@ std::atomic<DeviceAtEnd*> devices{nullptr};
 // A child forked from this process inherits its descriptors and handlers, not its devices.
 std::atomic<pid_t> guardedProcess{0};
 
-// An armed entry is put back by whoever takes it first: its close or the end of the process.
+// An armed entry goes to whoever comes first, the close that disarms it or the end of the
+// process that puts the device back, and the other side then leaves it alone.
 bool Take(DeviceAtEnd& device, int from, int to)
 {
     return device.state.compare_exchange_strong(from, to);

@@ -10,8 +10,7 @@ struct DeviceAtEnd;
 // signal whose default action ends the process comes (SIGSEGV, SIGABRT, SIGPIPE, SIGTERM
 // where nothing else takes it, ...). The line gets its saved settings back, it no longer
 // bars other opens, and the lock file goes if it still names this process. The program's
-// own end, HaltProgram, closes every port in its exit chain and then ends with _Exit, so it
-// never gets here.
+// own end never gets here: HaltProgram's exit chain closes the port, and _Exit follows.
 //
 // The first Arm takes every such signal that still has its default action, for the rest of
 // the process: a handler of anyone else (the quit requests, a sanitizer's crash report) is
