@@ -31,6 +31,8 @@ public:
     int Save(int fd);
     // Does nothing when nothing was saved.
     int Restore(int fd) const;
+    // What Save found; null before.
+    const struct termios2* Saved() const { return settings_.get(); }
 
 private:
     std::unique_ptr<struct termios2> settings_;

@@ -12,7 +12,10 @@
 namespace {
 
 // The COM driver does no line editing and needs no carrier: every byte passes as it is,
-// and the port works with the modem-control lines as they happen to be.
+// and the port works with the modem-control lines as they happen to be. Software flow
+// control is off both ways, so that every byte value passes: the driver would take XON and
+// XOFF from the modem for itself, and put XOFF and XON of its own among the bytes of a
+// command whenever its input queue ran full. The hardware handshake stays as it was found.
 int SetRawMode(int fd)
 {
     termios settings{};
@@ -20,6 +23,7 @@ int SetRawMode(int fd)
         return errno;
     }
     cfmakeraw(&settings);
+    settings.c_iflag &= ~(IXON | IXOFF | IXANY);
     settings.c_cflag |= CLOCAL | CREAD;
     return tcsetattr(fd, TCSANOW, &settings) == 0 ? 0 : errno;
 }
@@ -63,6 +67,7 @@ std::shared_ptr<SerialDevice> SerialDevice::OpenExclusive(const std::string& pat
     opened->exclusive_ = true;
     failure.Error = opened->saved_.Save(fd);
     if (failure.Error == 0) {
+        opened->releaseAtAbnormalEnd_.Arm(fd, *opened->saved_.Saved(), opened->lock_.File());
         failure.Error = SetRawMode(fd);
     }
     return failure.Error == 0 ? opened : nullptr;
@@ -84,5 +89,7 @@ void SerialDevice::ReleaseExclusiveUse()
     ioctl(fd_, TIOCNXCL);
     flock(fd_, LOCK_UN);
     lock_.Release();
+    // Last, so that a process that ends in the middle of the close still has it all put back.
+    releaseAtAbnormalEnd_.Disarm();
     exclusive_ = false;
 }

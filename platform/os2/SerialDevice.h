@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/os2/AbnormalEndRelease.h"
 #include "platform/os2/LineSettings.h"
 #include "platform/os2/OpenFailureReport.h"
 #include "platform/os2/UucpLock.h"
@@ -25,7 +26,8 @@ public:
 
     // Puts the line settings back as the open found them and lets another open take the
     // device, while this descriptor stays usable until the object goes. Called once, by
-    // the close of its handle.
+    // the close of its handle. A process that ends without it gets the same done by
+    // AbnormalEndRelease.
     void ReleaseExclusiveUse();
 
 private:
@@ -34,5 +36,6 @@ private:
     const int fd_;
     UucpLock lock_;
     SavedLineSettings saved_;
+    AbnormalEndRelease releaseAtAbnormalEnd_;
     bool exclusive_ = false;
 };

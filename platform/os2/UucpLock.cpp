@@ -6,9 +6,12 @@
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <mutex>
+#include <set>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -17,11 +20,32 @@ constexpr std::string_view DeviceFolder = "/dev/";
 // this one; a few rounds settle that.
 constexpr int Rounds = 3;
 
-// The PID a lock file names: HDB UUCP writes it as ten characters and LF, Qt's QLockFile
-// as the first of several lines. 0 when it names none.
-pid_t NamedProcess(const std::string& file)
+// The lock files this process holds now, by path. Never destroyed, like the port table
+// whose devices hold them.
+struct HeldLocks {
+    std::mutex lock;
+    std::set<std::string> files;
+};
+
+HeldLocks& HeldHere()
 {
-    const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    static HeldLocks* const held = new HeldLocks;
+    return *held;
+}
+
+bool HeldByThisProcess(const std::string& file)
+{
+    HeldLocks& held = HeldHere();
+    const std::lock_guard guard(held.lock);
+    return held.files.contains(file);
+}
+
+// The PID a lock file names: HDB UUCP writes it as ten characters and LF, Qt's QLockFile
+// as the first of several lines. 0 when it names none. Calls nothing that a signal handler
+// may not call.
+pid_t NamedProcess(const char* file)
+{
+    const int fd = open(file, O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) {
         return 0;
     }
@@ -35,11 +59,15 @@ pid_t NamedProcess(const std::string& file)
     return pid > 0 ? pid : 0;
 }
 
-// A process that exists counts, also one of another user that we may not signal.
+// A process that exists counts, also one of another user that we may not signal. This
+// process counts only for a lock it holds.
 pid_t LiveHolder(const std::string& file)
 {
-    const pid_t pid = NamedProcess(file);
-    return pid != 0 && (kill(pid, 0) == 0 || errno == EPERM) ? pid : 0;
+    const pid_t pid = NamedProcess(file.c_str());
+    if (pid == 0 || (pid == getpid() && !HeldByThisProcess(file))) {
+        return 0;
+    }
+    return kill(pid, 0) == 0 || errno == EPERM ? pid : 0;
 }
 
 // The lock is written whole under a name of its own and then linked to the lock's name, so
@@ -65,6 +93,13 @@ std::string WriteOwnLock(const std::string& folder)
 
 } // namespace
 
+UucpLock::UucpLock(std::string file) : file_(std::move(file))
+{
+    HeldLocks& held = HeldHere();
+    const std::lock_guard guard(held.lock);
+    held.files.insert(file_);
+}
+
 UucpLock::~UucpLock()
 {
     Release();
@@ -85,10 +120,21 @@ UucpLock& UucpLock::operator=(UucpLock&& other) noexcept
 
 void UucpLock::Release()
 {
-    if (!file_.empty() && NamedProcess(file_) == getpid()) {
-        unlink(file_.c_str());
+    if (file_.empty()) {
+        return;
     }
+    RemoveOwnUucpLock(file_.c_str());
+    HeldLocks& held = HeldHere();
+    const std::lock_guard guard(held.lock);
+    held.files.erase(file_);
     file_.clear();
+}
+
+void RemoveOwnUucpLock(const char* file)
+{
+    if (NamedProcess(file) == getpid()) {
+        unlink(file);
+    }
 }
 
 std::string UucpLockFolder()

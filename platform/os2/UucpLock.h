@@ -2,7 +2,6 @@
 
 #include <string>
 #include <sys/types.h>
-#include <utility>
 
 // The lock files of UUCP, by which minicom, lockdev and Qt's serial port tell each other
 // that a serial device is in use: a file "LCK..<device>" in the system's lock folder that
@@ -13,7 +12,7 @@ public:
     // Holds no file.
     UucpLock() = default;
     // Owns the lock file at that path, which names this process.
-    explicit UucpLock(std::string file) : file_(std::move(file)) {}
+    explicit UucpLock(std::string file);
     ~UucpLock();
     UucpLock(UucpLock&& other) noexcept;
     UucpLock& operator=(UucpLock&& other) noexcept;
@@ -25,6 +24,8 @@ public:
     void Release();
 
     bool Held() const { return !file_.empty(); }
+    // Empty when none is held.
+    const std::string& File() const { return file_; }
 
 private:
     std::string file_;
@@ -49,5 +50,10 @@ std::string UucpLockFolder();
 std::string UucpLockName(const std::string& devicePath);
 
 // A lock of a live process refuses; one whose process is gone (or that names none) is
-// removed and taken over.
+// removed and taken over. A lock that names this process refuses only while this process
+// holds it: otherwise an earlier process with the same PID left it behind, as happens where
+// a container starts the program as the same first process every time.
 UucpLockAttempt TakeUucpLock(const std::string& folder, const std::string& devicePath);
+
+// Removes the lock file at that path if it names this process. Safe in a signal handler.
+void RemoveOwnUucpLock(const char* file);

@@ -9,8 +9,6 @@
 #include "tests/support/UucpLockText.h"
 
 #include <csignal>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -26,16 +24,6 @@ std::size_t ReadLineCount()
 }
 
 constexpr std::size_t SendCommands = 35;
-
-// The slave side's settings, as any program that opens the device finds them.
-PeerLineSettings DeviceSettings(const std::string& path)
-{
-    const int fd = open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    EXPECT_GE(fd, 0) << path;
-    const PeerLineSettings settings = ReadPeerLineSettings(fd);
-    close(fd);
-    return settings;
-}
 
 using EndToEndProcess = ProgramOnXvfb;
 
@@ -95,13 +83,13 @@ TEST_F(EndToEndProcess, TheLockFileLastsAsLongAsThePortAndTheLineIsLeftAsItWas)
     const std::string device = modem.SlavePath();
     ASSERT_TRUE(device.starts_with("/dev/pts/"));
     const std::filesystem::path lockFile = "/run/lock/LCK..pts_" + device.substr(9);
-    const PeerLineSettings before = DeviceSettings(device);
+    const PeerLineSettings before = DeviceLineSettings(device);
 
     ConnectAndAwaitRead();
     EXPECT_EQ(Slurp(lockFile), UucpLockText(program->Pid()));
     EXPECT_EQ(CancelProgram(), std::optional<int>(0));
     EXPECT_FALSE(std::filesystem::exists(lockFile));
-    EXPECT_EQ(DeviceSettings(device), before);
+    EXPECT_EQ(DeviceLineSettings(device), before);
 }
 
 } // namespace

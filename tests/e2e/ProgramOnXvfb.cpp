@@ -161,6 +161,11 @@ std::optional<int> ProgramOnXvfb::CancelProgram()
     return program->WaitForExit(10s);
 }
 
+void ProgramOnXvfb::EndDisplay()
+{
+    display_->End();
+}
+
 std::vector<std::string> ProgramOnXvfb::ReadLog()
 {
     const std::string text = Slurp(LogFile());

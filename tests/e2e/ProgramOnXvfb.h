@@ -58,6 +58,8 @@ protected:
     void ExpectNotebookUsable();
     // "~Cancel" on the main form; gives the program's exit code.
     std::optional<int> CancelProgram();
+    // The X server goes away under the program; nothing can be shown or pressed after.
+    void EndDisplay();
 
     std::filesystem::path LogFile() const { return folder_ / "modem.log"; }
     // modem.log once its content holds at least minimumLines lines and has settled;

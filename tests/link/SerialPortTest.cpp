@@ -359,21 +359,71 @@ TEST_F(SerialPort, LineSettingsComeBackAsTheOpenFoundThem)
     EXPECT_EQ(ReadPeerLineSettings(modem.Master()), before);
 }
 
-// Minicom finds the lock while the port is open, also when a crashed program had left one.
+struct HandshakeCase : NamedCase {
+    bool hardwareHandshake;
+};
+
+class FlowControl : public SerialPort, public testing::WithParamInterface<HandshakeCase> {};
+
+// A driver that sends XOFF when its input runs full would put it among the bytes of a
+// command; XON and XOFF from the modem would stop the output. The hardware handshake is the
+// user's to choose and stays as set.
+TEST_P(FlowControl, NoXonXoffEitherWayWhileOpenTheHandshakeAsFoundAndAllBackAtClose)
+{
+    ScramblePeerLineSettings(modem.Master());
+    SetPeerHardwareHandshake(modem.Master(), GetParam().hardwareHandshake);
+    const PeerLineSettings before = ReadPeerLineSettings(modem.Master());
+    ASSERT_TRUE(before.outputXonXoff && before.inputXonXoff && before.restartOnAnyByte);
+    HFILE handle = 0;
+    ASSERT_EQ(OpenCom(handle), NO_ERROR);
+    const PeerLineSettings open = ReadPeerLineSettings(modem.Master());
+    EXPECT_FALSE(open.outputXonXoff);
+    EXPECT_FALSE(open.inputXonXoff);
+    EXPECT_FALSE(open.restartOnAnyByte);
+    EXPECT_EQ(open.hardwareHandshake, GetParam().hardwareHandshake);
+    ASSERT_EQ(DosClose(handle), NO_ERROR);
+    EXPECT_EQ(ReadPeerLineSettings(modem.Master()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(SerialPort, FlowControl,
+                         testing::Values(HandshakeCase{"RtsCtsOn", true}, HandshakeCase{"RtsCtsOff", false}),
+                         ByCaseName());
+
+// Minicom finds the lock while the port is open, also when a crashed program had left one,
+// or an earlier run of this one under the same PID.
 TEST_F(SerialPort, HoldsItsUucpLockWhileOpenAndRemovesItAtCloseTakingOverAStaleOne)
 {
     OtherProcess crashed;
     crashed.End();
-    for (const bool staleBefore : {false, true}) {
-        if (staleBefore) {
-            std::ofstream(LockFile()) << UucpLockText(crashed.Pid());
+    for (const pid_t staleBefore : {0, crashed.Pid(), getpid()}) {
+        if (staleBefore != 0) {
+            std::ofstream(LockFile()) << UucpLockText(staleBefore);
         }
         HFILE handle = 0;
-        ASSERT_EQ(OpenCom(handle), NO_ERROR) << "stale lock before: " << staleBefore;
+        ASSERT_EQ(OpenCom(handle), NO_ERROR) << "stale lock before of process " << staleBefore;
         EXPECT_EQ(Slurp(LockFile()), UucpLockText(getpid()));
         ASSERT_EQ(DosClose(handle), NO_ERROR);
         EXPECT_FALSE(std::filesystem::exists(LockFile()));
     }
+}
+
+// As with a name from /dev/serial/by-id: minicom, given the device itself, looks for the
+// device's lock.
+TEST_F(SerialPort, TheLockOfADeviceNamedThroughALinkCarriesTheDevicesName)
+{
+    char folder[] = "/tmp/tovik-link-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::filesystem::path link = std::filesystem::path(folder) / "usb-modem-port0";
+    std::filesystem::create_symlink(modem.SlavePath(), link);
+    setenv("COM5", link.c_str(), 1);
+    const std::filesystem::path lockOfTheLink = std::filesystem::path(UucpLockFolder()) / UucpLockName(link);
+    HFILE handle = 0;
+    ASSERT_EQ(OpenCom(handle), NO_ERROR);
+    EXPECT_EQ(Slurp(LockFile()), UucpLockText(getpid()));
+    EXPECT_FALSE(std::filesystem::exists(lockOfTheLink));
+    ASSERT_EQ(DosClose(handle), NO_ERROR);
+    EXPECT_FALSE(std::filesystem::exists(LockFile()));
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(SerialPort, ALiveProgramsLockRefusesAndTheDeviceStaysAsItWas)

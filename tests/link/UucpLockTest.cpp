@@ -1,6 +1,7 @@
 #include "platform/os2/UucpLock.h"
 
 #include "tests/link/OtherProcess.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/FileContent.h"
 #include "tests/support/NamedCases.h"
 #include "tests/support/UucpLockText.h"
@@ -122,9 +123,48 @@ INSTANTIATE_TEST_SUITE_P(
                     ContentCase{"LiveQtLockFile",
                                 [](pid_t live, pid_t) { return std::to_string(live) + "\nminicom\nhost\n"; }, true},
                     ContentCase{"StaleLock", [](pid_t, pid_t gone) { return UucpLockText(gone); }, false},
+                    // Left by an earlier process that had our PID, as a container's first process has.
+                    ContentCase{"OurPidLeftBehind", [](pid_t, pid_t) { return UucpLockText(getpid()); }, false},
                     ContentCase{"NoPid", [](pid_t, pid_t) { return std::string("garbage\n"); }, false},
                     ContentCase{"Empty", [](pid_t, pid_t) { return std::string(); }, false}),
     ByCaseName());
+
+TEST_F(LockFolder, ALockThisProcessHoldsRefusesAgainAndStays)
+{
+    UucpLockAttempt first = Take();
+    ASSERT_TRUE(first.Lock.Held());
+    {
+        const UucpLockAttempt second = Take();
+        EXPECT_FALSE(second.Lock.Held());
+        EXPECT_EQ(second.Holder, getpid());
+    }
+    EXPECT_EQ(Slurp(LockFile()), UucpLockText(getpid())) << "the refused attempt removed the lock held";
+    first.Lock.Release();
+    EXPECT_TRUE(Take().Lock.Held());
+}
+
+// The program as an ordinary user may not signal another user's process, which lives all
+// the same.
+TEST_F(LockFolder, ALiveProcessOfAnotherUserRefusesAnOrdinaryUser)
+{
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "only root can start a process as another user";
+    }
+    std::filesystem::permissions(folder_, std::filesystem::perms::all);
+    const auto holderSeenByNobody = [this] {
+        return RunAndRead(ShellQuoted(LOCK_AS_USER) + " " + ShellQuoted(folder_.string()) + " " + Device);
+    };
+    const OtherProcess live;
+    WriteLock(UucpLockText(live.Pid()));
+    EXPECT_EQ(holderSeenByNobody(), std::to_string(live.Pid()) + "\n");
+    EXPECT_EQ(Slurp(LockFile()), UucpLockText(live.Pid()));
+    EXPECT_EQ(Entries(), 1u);
+
+    OtherProcess gone;
+    gone.End();
+    WriteLock(UucpLockText(gone.Pid()));
+    EXPECT_EQ(holderSeenByNobody(), "0\n") << "that user can take a stale lock in this folder";
+}
 
 TEST_F(LockFolder, AFolderWeCannotWriteTakesNoLockButStillHonoursALiveOne)
 {

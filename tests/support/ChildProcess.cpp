@@ -75,12 +75,25 @@ void ChildProcess::Signal(int number)
     }
 }
 
+bool ChildProcess::WaitForEnd(std::chrono::milliseconds limit)
+{
+    return WaitUntil([this] { return !Running(); }, limit, std::chrono::milliseconds(10));
+}
+
 std::optional<int> ChildProcess::WaitForExit(std::chrono::milliseconds limit)
 {
-    if (!WaitUntil([this] { return !Running(); }, limit, std::chrono::milliseconds(10)) || !WIFEXITED(status_)) {
+    if (!WaitForEnd(limit) || !WIFEXITED(status_)) {
         return std::nullopt;
     }
     return WEXITSTATUS(status_);
+}
+
+std::optional<int> ChildProcess::WaitForSignalEnd(std::chrono::milliseconds limit)
+{
+    if (!WaitForEnd(limit) || !WIFSIGNALED(status_)) {
+        return std::nullopt;
+    }
+    return WTERMSIG(status_);
 }
 
 std::string RunAndRead(const std::string& command)

@@ -19,6 +19,8 @@ public:
     // The exit code once the program has ended within the limit; nothing if it still runs
     // or was ended by a signal.
     std::optional<int> WaitForExit(std::chrono::milliseconds limit);
+    // The signal that ended the program within the limit; nothing if it still runs or exited.
+    std::optional<int> WaitForSignalEnd(std::chrono::milliseconds limit);
     bool Running();
     // Sends the program a signal, as the system does (SIGTERM at shut-down).
     void Signal(int number);
@@ -27,6 +29,8 @@ public:
     pid_t Pid() const { return pid_; }
 
 private:
+    bool WaitForEnd(std::chrono::milliseconds limit);
+
     pid_t pid_ = -1;
     bool reaped_ = false;
     int status_ = 0;

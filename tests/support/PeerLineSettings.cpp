@@ -2,8 +2,11 @@
 
 // The kernel's termios2 clashes with the C library's <termios.h>: nothing else of tty here.
 #include <asm/termbits.h>
+#include <fcntl.h>
 #include <stdexcept>
+#include <string>
 #include <sys/ioctl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -29,6 +32,23 @@ bool IsRaw(const struct termios2& settings)
     return !lineEditing && !inputMapping && !outputMapping;
 }
 
+// An open of the device of its own, as any other program makes. Root's opens pass a
+// device that bars others, so the test can look at one that is held.
+struct SlaveDescriptor {
+    explicit SlaveDescriptor(const std::string& path)
+        : fd(open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC))
+    {
+        if (fd < 0) {
+            throw std::runtime_error("cannot open " + path);
+        }
+    }
+    ~SlaveDescriptor() { close(fd); }
+    SlaveDescriptor(const SlaveDescriptor&) = delete;
+    SlaveDescriptor& operator=(const SlaveDescriptor&) = delete;
+
+    const int fd;
+};
+
 // On a pseudo-terminal the master's mode requests act on the slave.
 struct termios2 SlaveSettings(int master)
 {
@@ -48,9 +68,9 @@ void ChangeSlaveSettings(int master, const struct termios2& settings)
 
 } // namespace
 
-PeerLineSettings ReadPeerLineSettings(int master)
+PeerLineSettings ReadPeerLineSettings(int fd)
 {
-    const struct termios2 settings = SlaveSettings(master);
+    const struct termios2 settings = SlaveSettings(fd);
     return PeerLineSettings{
         .inputSpeed = settings.c_ispeed,
         .outputSpeed = settings.c_ospeed,
@@ -61,7 +81,27 @@ PeerLineSettings ReadPeerLineSettings(int master)
         .raw = IsRaw(settings),
         .ignoresModemLines = (settings.c_cflag & CLOCAL) != 0,
         .receiverOn = (settings.c_cflag & CREAD) != 0,
+        .outputXonXoff = (settings.c_iflag & IXON) != 0,
+        .inputXonXoff = (settings.c_iflag & IXOFF) != 0,
+        .restartOnAnyByte = (settings.c_iflag & IXANY) != 0,
+        .hardwareHandshake = (settings.c_cflag & CRTSCTS) != 0,
     };
+}
+
+PeerLineSettings DeviceLineSettings(const std::string& path)
+{
+    const SlaveDescriptor slave(path);
+    return ReadPeerLineSettings(slave.fd);
+}
+
+bool DeviceBarsOtherOpens(const std::string& path)
+{
+    const SlaveDescriptor slave(path);
+    int exclusive = 0;
+    if (ioctl(slave.fd, TIOCGEXCL, &exclusive) != 0) {
+        throw std::runtime_error("TIOCGEXCL failed");
+    }
+    return exclusive != 0;
 }
 
 void ScramblePeerLineSettings(int master)
@@ -71,8 +111,15 @@ void ScramblePeerLineSettings(int master)
     settings.c_cflag |= BOTHER | (BOTHER << IBSHIFT) | CSTOPB | PARODD;
     settings.c_ispeed = settings.c_ospeed = 9600;
     settings.c_lflag |= ICANON | ECHO | ISIG | IEXTEN;
-    settings.c_iflag |= ICRNL | IXON;
+    settings.c_iflag |= ICRNL | IXON | IXOFF | IXANY;
     settings.c_oflag |= OPOST;
+    ChangeSlaveSettings(master, settings);
+}
+
+void SetPeerHardwareHandshake(int master, bool on)
+{
+    struct termios2 settings = SlaveSettings(master);
+    settings.c_cflag = on ? settings.c_cflag | CRTSCTS : settings.c_cflag & ~CRTSCTS;
     ChangeSlaveSettings(master, settings);
 }
 

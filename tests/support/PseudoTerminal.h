@@ -45,16 +45,31 @@ struct PeerLineSettings {
     bool raw;
     bool ignoresModemLines;
     bool receiverOn;
+    // XON/XOFF obeyed in what the slave side sends (IXON), sent by it when its input fills
+    // (IXOFF), and any byte restarting its output (IXANY).
+    bool outputXonXoff;
+    bool inputXonXoff;
+    bool restartOnAnyByte;
+    bool hardwareHandshake; // RTS/CTS
 
     bool operator==(const PeerLineSettings&) const = default;
 };
 
-PeerLineSettings ReadPeerLineSettings(int master);
+// Through the master, or through any descriptor open on the slave side.
+PeerLineSettings ReadPeerLineSettings(int fd);
+
+// As any program finds them that opens the device at that path.
+PeerLineSettings DeviceLineSettings(const std::string& path);
+// Whether the device at that path refuses opens of anyone but root (TIOCEXCL). A flag of the
+// slave side that the master does not see.
+bool DeviceBarsOtherOpens(const std::string& path);
 
 // Puts the slave side into a state the program must undo: 9600 bit/s, two stop bits, odd
-// parity, line editing, output and input mapping, no CLOCAL. A pseudo-terminal always keeps
-// eight data bits and no parity checking, whatever it is told.
+// parity, line editing, output and input mapping, XON/XOFF both ways, no CLOCAL. A
+// pseudo-terminal always keeps eight data bits and no parity checking, whatever it is told.
 void ScramblePeerLineSettings(int master);
+
+void SetPeerHardwareHandshake(int master, bool on);
 
 // Puts the slave side into raw mode, as the simulated modem leaves its own.
 void MakePeerRaw(int master);

@@ -82,3 +82,8 @@ bool XvfbDisplay::WaitUntilGone(const std::string& title, std::chrono::milliseco
 {
     return WaitUntil([&] { return ShownWindow(title).empty(); }, limit, BetweenLooks);
 }
+
+void XvfbDisplay::End()
+{
+    server_->End();
+}

@@ -25,6 +25,9 @@ public:
     std::string WaitForWindow(const std::string& title, std::chrono::milliseconds limit) const;
     bool WaitUntilGone(const std::string& title, std::chrono::milliseconds limit) const;
 
+    // Kills the X server, as when it crashes or the user's session ends under the program.
+    void End();
+
 private:
     std::unique_ptr<ChildProcess> server_;
     std::string name_;
