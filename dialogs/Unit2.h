@@ -197,16 +197,16 @@ public:
     void StartSequence();
 
     // Subscriber numbers and local numbers
-    void ReadMsn(std::int32_t n);
-    void ReadLocalNumber(std::int32_t n);
-    void SendMsn(std::int32_t n);
-    void SendLocalNumber(std::int32_t n);
-    void SendMsnNumber(std::int32_t n);
-    void SendMsnOptions(std::int32_t n);
-    void ParseMsnNumber(std::int32_t n, TStrings& Reply);
-    void ParseMsnOptions(std::int32_t n, TStrings& Reply);
-    void ParseLocalNumber(std::int32_t n, TStrings& Reply);
-    void ParseLocalNumberOptions(std::int32_t n, TStrings& Reply);
+    void ReadMsn(std::int32_t Nr);
+    void ReadLocalNumber(std::int32_t Nr);
+    void SendMsn(std::int32_t Nr);
+    void SendLocalNumber(std::int32_t Nr);
+    void SendMsnNumber(std::int32_t Nr);
+    void SendMsnOptions(std::int32_t Nr);
+    void ParseMsnNumber(std::int32_t Nr, TStrings& Reply);
+    void ParseMsnOptions(std::int32_t Nr, TStrings& Reply);
+    void ParseLocalNumber(std::int32_t Nr, TStrings& Reply);
+    void ParseLocalNumberOptions(std::int32_t Nr, TStrings& Reply);
 
     // Stored profiles
     void SendProfile(std::int32_t Nr);

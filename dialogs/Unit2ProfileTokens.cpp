@@ -1,5 +1,7 @@
 #include "dialogs/Unit2ProfileTokens.h"
 
+#include "dialogs/Unit2ControlNumbers.h"
+
 namespace {
 
 std::int32_t Same(std::int32_t value)
@@ -10,23 +12,24 @@ std::int32_t Same(std::int32_t value)
 } // namespace
 
 const std::array<ProfileRow, 11> TokenTable{{
-    SwitchRow{"E", &ProfileSettings::EchoOn, EchoCheckBox, "1", "0"},
-    SwitchRow{"V", &ProfileSettings::LongResultCodesOn, 39, "1", "0"},
-    ChoiceRow{"W", &ProfileSettings::ConnectionReport, 1, Same, Same},
-    ChoiceRow{"X", &ProfileSettings::ExtendedResult, 3, [](std::int32_t digit) { return digit - 1; },
-              [](std::int32_t item) { return item + 1; }},
-    ChoiceRow{"%B", &ProfileSettings::Bundle, 7,
+    SwitchRow{"E", &ProfileSettings::EchoOn, EchoOnCheckBox, "1", "0"},
+    SwitchRow{"V", &ProfileSettings::LongResultCodesOn, LongResultCodesCheckBox, "1", "0"},
+    ChoiceRow{"W", &ProfileSettings::ConnectionReport, ConnectionReportComboBox, Same, Same},
+    ChoiceRow{"X", &ProfileSettings::ExtendedResult, ExtendedResultComboBox,
+              [](std::int32_t digit) { return digit - 1; }, [](std::int32_t item) { return item + 1; }},
+    ChoiceRow{"%B", &ProfileSettings::Bundle, BundleComboBox,
               [](std::int32_t digit) { return digit == 3   ? 1
                                               : digit == 7 ? 2
                                                            : digit; },
               [](std::int32_t item) { return item == 1   ? 3
                                              : item == 2 ? 7
                                                          : item; }},
-    ChoiceRow{"\\P", &ProfileSettings::Protocol, 5, [](std::int32_t digit) { return digit == 7 ? 4 : digit; },
+    ChoiceRow{"\\P", &ProfileSettings::Protocol, ProtocolComboBox,
+              [](std::int32_t digit) { return digit == 7 ? 4 : digit; },
               [](std::int32_t item) { return item == 4 ? 7 : item; }},
-    SwitchRow{"&B", &ProfileSettings::BlockControlOn, 41, "2", "0"},
-    SwitchRow{"&C", &ProfileSettings::DcdAlwaysOn, 43, "0", "1"},
-    SwitchRow{"&D", &ProfileSettings::DtrIgnored, 45, "0", "2"},
-    SwitchRow{"&K", &ProfileSettings::FlowControlDisabled, 47, "0", "3"},
-    SwitchRow{"&S", &ProfileSettings::DsrRemainsOn, 49, "0", "1"},
+    SwitchRow{"&B", &ProfileSettings::BlockControlOn, BlockControlCheckBox, "2", "0"},
+    SwitchRow{"&C", &ProfileSettings::DcdAlwaysOn, DcdAlwaysOnCheckBox, "0", "1"},
+    SwitchRow{"&D", &ProfileSettings::DtrIgnored, DtrIgnoredCheckBox, "0", "2"},
+    SwitchRow{"&K", &ProfileSettings::FlowControlDisabled, FlowControlDisabledCheckBox, "0", "3"},
+    SwitchRow{"&S", &ProfileSettings::DsrRemainsOn, DsrRemainsOnCheckBox, "0", "1"},
 }};

@@ -27,7 +27,8 @@ struct ProfileSettings {
 };
 
 // A check box that the modem knows as a token with one character behind it: the box is
-// checked exactly when that character is CheckedText.
+// checked exactly when that character is CheckedText. Its number and the combo boxes' are
+// profile 0's (Unit2ControlNumbers.h).
 struct SwitchRow {
     std::string_view Token;
     std::optional<bool> ProfileSettings::*Setting;
@@ -47,9 +48,6 @@ struct ChoiceRow {
 };
 
 using ProfileRow = std::variant<SwitchRow, ChoiceRow>;
-
-// "Echo on" of profile 0; profile 1's is the next number, as with every control of a row.
-constexpr std::int32_t EchoCheckBox = 37;
 
 // Only these two have pages.
 constexpr std::int32_t ProfilePages = 2;

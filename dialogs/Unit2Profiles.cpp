@@ -2,6 +2,7 @@
 // "&V0" listing to read them, and the token table that both directions go by.
 
 #include "dialogs/Unit2.h"
+#include "dialogs/Unit2ControlNumbers.h"
 #include "dialogs/Unit2ProfileTokens.h"
 #include "dialogs/Unit2ProfilesReply.h"
 #include "platform/classlib/Conversions.h"
@@ -30,12 +31,12 @@ void ApplySettings(TNotebookDlg1& form, const ProfileSettings& settings, std::in
     for (const ProfileRow& row : TokenTable) {
         if (const auto* toggle = std::get_if<SwitchRow>(&row)) {
             if (const std::optional<bool> checked = settings.*toggle->Setting) {
-                form.SetCheckBox(toggle->FirstCheckBox + profile, *checked);
+                form.SetCheckBox(OfProfile(toggle->FirstCheckBox, profile), *checked);
             }
         } else {
             const auto& choice = std::get<ChoiceRow>(row);
             if (const std::optional<std::int32_t> item = settings.*choice.Setting) {
-                form.SetComboBox(choice.FirstComboBox + profile, *item);
+                form.SetComboBox(OfProfile(choice.FirstComboBox, profile), *item);
             }
         }
     }
@@ -48,12 +49,12 @@ ShortString TNotebookDlg1::BuildProfileCommand(std::int32_t Nr)
     ShortString command;
     for (const ProfileRow& row : TokenTable) {
         if (const auto* toggle = std::get_if<SwitchRow>(&row)) {
-            AddSwitch(command, GetCheckBox(toggle->FirstCheckBox + Nr), toggle->Token, toggle->CheckedText,
+            AddSwitch(command, GetCheckBox(OfProfile(toggle->FirstCheckBox, Nr)), toggle->Token, toggle->CheckedText,
                       toggle->ClearText);
         } else {
             const auto& choice = std::get<ChoiceRow>(row);
-            AddText(command,
-                    ShortString(choice.Token) + IntToStr(choice.ValueFromItem(GetComboBox(choice.FirstComboBox + Nr))));
+            AddText(command, ShortString(choice.Token) +
+                                 IntToStr(choice.ValueFromItem(GetComboBox(OfProfile(choice.FirstComboBox, Nr)))));
         }
     }
     return command;
@@ -64,7 +65,7 @@ void TNotebookDlg1::SendProfile(std::int32_t Nr)
     // The profile may switch echo and verbose results off, so neither of the next two
     // replies can be judged; "V1E1" brings back what the reply collection relies on.
     SendCommand(BuildProfileCommand(Nr));
-    NoteEcho(GetCheckBox(EchoCheckBox + Nr));
+    NoteEcho(GetCheckBox(OfProfile(EchoOnCheckBox, Nr)));
     LogRawReply();
     SendCommand("&W" + IntToStr(Nr));
     LogRawReply();
