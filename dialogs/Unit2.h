@@ -227,16 +227,16 @@ private:
     void LogLateInput();
     bool QuietBehindFinalLine();
 
-    bool EchoSwitchedOn = false;
+    bool echoSwitchedOn_ = false;
     // A reply of this sequence came without the echo that was awaited.
-    bool EchoMissed = false;
+    bool echoMissed_ = false;
     // The echo that the reply to the command just sent begins with, while the modem echoes.
-    std::optional<ShortString> AwaitedEcho;
+    std::optional<ShortString> awaitedEcho_;
     // The LFs behind the last reply's final line, taken out of the reader while the line was
     // watched for more: they begin whatever is logged next, as if they had stayed there.
-    std::size_t LfsBehindReply = 0;
+    std::size_t lfsBehindReply_ = 0;
     // The last reply's final LF came before the next command and waits to be its first byte.
-    bool LfLeftOver = false;
+    bool lfLeftOver_ = false;
 };
 
 // The main form.

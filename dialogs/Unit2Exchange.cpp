@@ -20,9 +20,6 @@ namespace {
 constexpr char CR = '\r';
 constexpr char LF = '\n';
 
-// The least a modem gets to answer a command whose reply cannot be judged.
-constexpr ULONG RawReplyPause = 250;
-
 // How long a reply taken raw may go on beyond its pause while its final line has not come: a
 // modem stores a profile in well under a second, so a command answered without a final line
 // costs only this, and never more than a whole reply may take.
@@ -79,12 +76,12 @@ void TNotebookDlg1::AppendToLog(std::string_view Text)
 
 void TNotebookDlg1::NoteEcho(bool On)
 {
-    EchoSwitchedOn = On;
+    echoSwitchedOn_ = On;
 }
 
 void TNotebookDlg1::StartSequence()
 {
-    EchoMissed = false;
+    echoMissed_ = false;
 }
 
 // Whatever has come since the last exchange ended belongs to an earlier reply that went on
@@ -93,22 +90,22 @@ void TNotebookDlg1::StartSequence()
 void TNotebookDlg1::SendCommand(const ShortString& Cmd)
 {
     LogLateInput();
-    const bool echoAwaited = EchoSwitchedOn && !EchoMissed;
-    AwaitedEcho = echoAwaited ? std::optional<ShortString>(EchoOf(CommandFrame(Cmd))) : std::nullopt;
+    const bool echoAwaited = echoSwitchedOn_ && !echoMissed_;
+    awaitedEcho_ = echoAwaited ? std::optional<ShortString>(EchoOf(CommandFrame(Cmd))) : std::nullopt;
     ModemConnection->SendCommand(Cmd);
 }
 
 void TNotebookDlg1::LogLateInput()
 {
-    std::string late(LfsBehindReply, LF);
-    LfsBehindReply = 0;
+    std::string late(lfsBehindReply_, LF);
+    lfsBehindReply_ = 0;
     while (ModemConnection->HasInput()) {
         late += ModemConnection->ReadChar();
     }
     // The LF behind the CR that ended the last line read is the end of that line, no line
     // of its own. When nothing else came, it is left to the next reply, as it always was:
     // the line reader drops it, and a raw reply begins with it.
-    LfLeftOver = late == "\n";
+    lfLeftOver_ = late == "\n";
     if (late.starts_with(LF)) {
         late.erase(0, 1);
     }
@@ -126,12 +123,12 @@ void TNotebookDlg1::ReadReply(TStrings& Reply)
     Reply.Clear();
     WaitForWriter(start, WhileWaiting::WindowRuns);
     start = Now();
-    bool pastEcho = !AwaitedEcho;
+    bool pastEcho = !awaitedEcho_;
     for (;;) {
         if (ModemConnection->HasInput()) {
             const ShortString line = ModemConnection->ReadLine(start + ReplyTimeout);
             Reply.Add(line);
-            pastEcho = pastEcho || UpperCase(line) == *AwaitedEcho;
+            pastEcho = pastEcho || UpperCase(line) == *awaitedEcho_;
             const FinalResult result = FinalResultOf(line);
             if (EndsJudgedReply(result) && (pastEcho || QuietBehindFinalLine())) {
                 if (result == FinalResult::Error) {
@@ -164,8 +161,8 @@ bool TNotebookDlg1::QuietBehindFinalLine()
             return false;
         }
         if (ModemConnection->InputEnded() || Elapsed(since, FinalLineSettle)) {
-            LfsBehindReply = lfs;
-            EchoMissed = true;
+            lfsBehindReply_ = lfs;
+            echoMissed_ = true;
             return true;
         }
         AwaitModem(LinkNews::Input, WhileWaiting::WindowRuns);
@@ -187,9 +184,9 @@ void TNotebookDlg1::LogRawReply()
 {
     WaitForWriter(Now(), WhileWaiting::WindowRuns);
     const TDateTime start = Now();
-    DosSleep(RawReplyPause);
+    DosSleep(AnswerPause);
     RawAnswer answer;
-    if (LfLeftOver) {
+    if (lfLeftOver_) {
         answer.Take(LF);
     }
     for (;;) {

@@ -3,6 +3,7 @@
 
 #include "dialogs/Unit2.h"
 #include "dialogs/Unit3.h"
+#include "dialogs/Unit3Waits.h"
 #include "link/Unit4.h"
 #include "platform/classlib/Conversions.h"
 #include "platform/classlib/forms/MessageBoxes.h"
@@ -22,9 +23,8 @@ constexpr std::int32_t StoredProfiles = 2;
 // One step per MSN entry, local number, profile and the country.
 constexpr std::int32_t SendSteps = MsnEntries + LocalNumbers + StoredProfiles + 1;
 
-// Long enough for the modem to have answered "E1V1" before that answer is thrown away.
-constexpr ULONG EchoOnPause = 250;
-
+// The program's own texts, kept letter for letter as users have always seen them, "moden" and
+// "occured" included; the stored forms keep theirs the same way ("importent", "Findland").
 constexpr const char* SendWarning =
     "This will send the current settings to your modem, some of these settings can render your moden unusable !"
     "\r\rDo you still want to update the moden settings ?";
@@ -103,7 +103,7 @@ void TNotebookDlg1::Timer1OnTimer(TObject*)
     // goes out as it is, without the notebook's logging of what came before a command.
     ModemConnection->SendCommand("E1V1");
     NoteEcho(true);
-    DosSleep(EchoOnPause);
+    DosSleep(AnswerPause);
     ModemConnection->ClearInput();
     RunGuarded(*this, [this] { ReadEntries(*this); });
     EndSequence(*this);

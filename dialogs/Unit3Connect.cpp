@@ -16,10 +16,9 @@
 
 namespace {
 
-// Lets the modem finish what the command before asked of it.
-constexpr ULONG SettlePause = 250;
 const ShortString ModemIdentity = "TOVIK ZEFRA II";
 
+// Kept letter for letter as users have always seen it, "it's power" and "!." included.
 const ShortString FailureText = "Unable to communicate with the modem !.\r"
                                 "\r"
                                 "If you have a Tovik Zefra II on this port \r"
@@ -46,10 +45,10 @@ bool ModemIdentified()
     ModemConnection->OpenPort();
     Application->ProcessMessages();
     ModemConnection->SendCommand("&F0");
-    DosSleep(SettlePause);
+    DosSleep(AnswerPause);
     ModemConnection->SendCommand("E1V1");
     WaitForWriter(Now(), WhileWaiting::WindowRuns);
-    DosSleep(SettlePause);
+    DosSleep(AnswerPause);
     // The answers to both commands are of no use and must not pass for the identification.
     ModemConnection->ClearInput();
     ModemConnection->SendCommand("I3");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/os2/Os2Types.h"
 #include "platform/rtl/DateTime.h"
 
 #include <cstdint>
@@ -7,6 +8,11 @@
 // How the dialogs wait for the modem. No wait spins: each pass blocks on the link until a
 // port thread has moved what the wait is for, or for a few milliseconds, then the caller tests
 // its own conditions again.
+
+// What the dialogs give the modem to answer a command whose answer they do not read at once:
+// the search's "&F0" and "E1V1", the read's "E1V1", a send's profile command and "&W" n. It
+// handles no window messages.
+constexpr ULONG AnswerPause = 250;
 
 // Whether the window repaints and takes clicks while a wait goes on.
 enum class WhileWaiting { WindowRuns, WindowHeld };
@@ -27,6 +33,7 @@ void RaiseTimeoutOnceSpent(TDateTime start);
 // device has gone, since nothing leaves for it any more.
 void WaitForWriter(TDateTime start, WhileWaiting window);
 
-// How many passes the waits have made since the program started: a wait that blocks makes
-// at most a few hundred a second, one that spins hundreds of thousands. Read by the tests.
+// For the tests only, which tell by it a wait that blocks from one that spins: how many
+// passes the waits have made since the program started, at most a few hundred a second for
+// a wait that blocks, hundreds of thousands for one that spins. The program never reads it.
 std::uint64_t WaitPassesMade();

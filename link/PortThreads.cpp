@@ -75,7 +75,7 @@ bool TcomportThread::IsEmpty()
 
 void TcomportThread::ClearBuffer()
 {
-    const std::lock_guard moving(Moving);
+    const std::lock_guard moving(moving_);
     // A handle that no longer names an open port has nothing to drop.
     DosDevIOCtl(PortHandle.load(), IOCTL_GENERAL, DEV_FLUSHINPUT, nullptr, 0, nullptr, 0);
     Buffer.Clear();
@@ -84,7 +84,7 @@ void TcomportThread::ClearBuffer()
 void TcomportThread::AwaitBytes()
 {
     if (Buffer.IsEmpty()) {
-        BytesMoved.WaitFor(LinkWaitLimit);
+        bytesMoved_.WaitFor(LinkWaitLimit);
     }
 }
 
@@ -152,7 +152,7 @@ void TcomportThread::MoveReceivedBytes()
 void TcomportThread::GiveUp(HFILE handle)
 {
     deadHandle_ = handle;
-    BytesMoved.SetEvent();
+    bytesMoved_.SetEvent();
     AwaitAnotherHandle(PortHandle, handle, *this);
 }
 
@@ -165,7 +165,7 @@ bool TcomportThread::HandleDead() const
 // How many bytes it could move: as many as wait, or as the ring has room for.
 std::int32_t TcomportThread::MoveBytes(HFILE handle, std::int32_t waiting)
 {
-    const std::lock_guard moving(Moving);
+    const std::lock_guard moving(moving_);
     const std::int32_t toMove = std::min(waiting, Buffer.FreeSpace());
     for (std::int32_t i = 0; i < toMove; ++i) {
         std::uint8_t byte = 0;
@@ -173,7 +173,7 @@ std::int32_t TcomportThread::MoveBytes(HFILE handle, std::int32_t waiting)
         if (DosRead(handle, &byte, 1, actual) == NO_ERROR && actual == 1) {
             Buffer.Put(byte);
             ++bytesMovedIn_;
-            BytesMoved.SetEvent();
+            bytesMoved_.SetEvent();
         }
     }
     return toMove;
@@ -187,7 +187,7 @@ TcomportOutThread::TcomportOutThread(bool CreateSuspended) : TThread(CreateSuspe
 TcomportOutThread::~TcomportOutThread()
 {
     Terminate();
-    Queued.SetEvent();
+    queued_.SetEvent();
     StopAndWait();
 }
 
@@ -196,7 +196,7 @@ void TcomportOutThread::Write(const ShortString& text)
     for (const char c : text.view()) {
         Buffer.Put(static_cast<std::uint8_t>(c));
     }
-    Queued.SetEvent();
+    queued_.SetEvent();
 }
 
 bool TcomportOutThread::IsEmpty()
@@ -207,7 +207,7 @@ bool TcomportOutThread::IsEmpty()
 void TcomportOutThread::AwaitEmpty()
 {
     if (!Buffer.IsEmpty()) {
-        Emptied.WaitFor(LinkWaitLimit);
+        emptied_.WaitFor(LinkWaitLimit);
     }
 }
 
@@ -228,7 +228,7 @@ void TcomportOutThread::Execute()
 bool TcomportOutThread::AwaitQueuedByte()
 {
     while (Buffer.IsEmpty()) {
-        if (Queued.WaitFor(IdleWriterWait) == TWaitResult::wrSignaled) {
+        if (queued_.WaitFor(IdleWriterWait) == TWaitResult::wrSignaled) {
             ++idleWaitsWoken_;
         } else {
             ++idleWaitsRunOut_;
@@ -254,7 +254,7 @@ void TcomportOutThread::SendByteIfRoom()
     }
     const std::uint8_t byte = Buffer.Get();
     if (Buffer.IsEmpty()) {
-        Emptied.SetEvent();
+        emptied_.SetEvent();
     }
     ULONG written = 0;
     // The driver has just reported room, so it refuses the byte only when the port went

@@ -57,7 +57,8 @@ public:
     // connection has closed it. Bytes moved before are still in the ring.
     bool HandleDead() const;
 
-    // How many bytes the reader has put into its ring since it started.
+    // For the tests only, which wait on it until a reply has fully arrived: how many bytes
+    // the reader has put into its ring since it started. The program never reads it.
     std::uint64_t BytesMovedIn() const { return bytesMovedIn_.load(); }
 
     std::atomic<HFILE> PortHandle{0};
@@ -72,10 +73,10 @@ private:
 
     TCircularBuffer Buffer;
     // Set with every byte put into the ring.
-    TEvent BytesMoved;
+    TEvent bytesMoved_;
     // Held while bytes pass from the driver into the ring, so that ClearBuffer finds none
     // half way: taken out of the driver before it, put into the ring after it.
-    std::mutex Moving;
+    std::mutex moving_;
     std::atomic<std::uint64_t> bytesMovedIn_{0};
     // The handle the reader gave up on; 0 while it has given up on none.
     std::atomic<HFILE> deadHandle_{0};
@@ -96,8 +97,9 @@ public:
     // byte, or after LinkWaitLimit.
     void AwaitEmpty();
 
-    // How the writer's waits for a command have ended: woken by a command queued, or run
-    // out with the ring still empty.
+    // For the tests only, which tell by them that a command wakes the writer: how the
+    // writer's waits for a command have ended, woken by a command queued or run out with the
+    // ring still empty. The program never reads them.
     std::uint64_t IdleWaitsWoken() const { return idleWaitsWoken_.load(); }
     std::uint64_t IdleWaitsRunOut() const { return idleWaitsRunOut_.load(); }
 
@@ -113,9 +115,9 @@ private:
 
     TCircularBuffer Buffer;
     // Set by every Write, and to stop the thread.
-    TEvent Queued;
+    TEvent queued_;
     // Set when the writer has taken the last byte queued.
-    TEvent Emptied;
+    TEvent emptied_;
     std::atomic<std::uint64_t> idleWaitsWoken_{0};
     std::atomic<std::uint64_t> idleWaitsRunOut_{0};
 };
