@@ -22,8 +22,8 @@ constexpr ULONG StalledPortPause = 10;
 constexpr ULONG DeadHandlePause = 100;
 
 struct QueueCount {
-    std::uint16_t count = 0;
-    std::uint16_t size = 0;
+    std::uint16_t Count = 0;
+    std::uint16_t Size = 0;
 };
 
 // The driver answers a queue query on a live port; on a handle that the connection has
@@ -34,8 +34,8 @@ bool QueryQueue(HFILE handle, ULONG function, QueueCount& queue)
     if (DosDevIOCtl(handle, IOCTL_ASYNC, function, nullptr, 0, packet, sizeof packet) != NO_ERROR) {
         return false;
     }
-    queue.count = static_cast<std::uint16_t>(packet[0] | (packet[1] << 8));
-    queue.size = static_cast<std::uint16_t>(packet[2] | (packet[3] << 8));
+    queue.Count = static_cast<std::uint16_t>(packet[0] | (packet[1] << 8));
+    queue.Size = static_cast<std::uint16_t>(packet[2] | (packet[3] << 8));
     return true;
 }
 
@@ -142,7 +142,7 @@ void TcomportThread::MoveReceivedBytes()
         GiveUp(handle);
         return;
     }
-    if (MoveBytes(handle, queue.count) == 0 && queue.count > 0) {
+    if (MoveBytes(handle, queue.Count) == 0 && queue.Count > 0) {
         DosSleep(StalledPortPause);
     }
 }
@@ -249,7 +249,7 @@ void TcomportOutThread::SendByteIfRoom()
         AwaitAnotherHandle(PortHandle, handle, *this);
         return;
     }
-    if (queue.count >= queue.size) {
+    if (queue.Count >= queue.Size) {
         return;
     }
     const std::uint8_t byte = Buffer.Get();

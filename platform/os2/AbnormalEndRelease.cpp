@@ -14,13 +14,13 @@
 // What one open device needs put back. Entries are never freed, since a signal handler may
 // walk the list at any moment; the entry of a closed device waits for the next open.
 struct DeviceAtEnd {
-    enum State : int { Free, Filling, Armed, Released };
+    enum Stages : int { Free, Filling, Armed, Released };
 
-    std::atomic<int> state{Filling};
-    int fd = -1;
-    struct termios2 settings {};
-    std::string lockFile;
-    DeviceAtEnd* next = nullptr;
+    std::atomic<int> Stage{Filling};
+    int Fd = -1;
+    struct termios2 Settings {};
+    std::string LockFile;
+    DeviceAtEnd* Next = nullptr;
 };
 
 namespace {
@@ -39,7 +39,7 @@ std::atomic<pid_t> guardedProcess{0};
 // process that puts the device back, and the other side then leaves it alone.
 bool Take(DeviceAtEnd& device, int from, int to)
 {
-    return device.state.compare_exchange_strong(from, to);
+    return device.Stage.compare_exchange_strong(from, to);
 }
 
 // Calls nothing that a signal handler may not call.
@@ -48,12 +48,12 @@ void ReleaseArmedDevices()
     if (getpid() != guardedProcess.load()) {
         return;
     }
-    for (DeviceAtEnd* device = devices.load(); device != nullptr; device = device->next) {
+    for (DeviceAtEnd* device = devices.load(); device != nullptr; device = device->Next) {
         if (Take(*device, DeviceAtEnd::Armed, DeviceAtEnd::Released)) {
-            ioctl(device->fd, TCSETS2, &device->settings);
-            ioctl(device->fd, TIOCNXCL);
-            if (!device->lockFile.empty()) {
-                RemoveOwnUucpLock(device->lockFile.c_str());
+            ioctl(device->Fd, TCSETS2, &device->Settings);
+            ioctl(device->Fd, TIOCNXCL);
+            if (!device->LockFile.empty()) {
+                RemoveOwnUucpLock(device->LockFile.c_str());
             }
         }
     }
@@ -98,14 +98,14 @@ void GuardTheProcessOnce()
 
 DeviceAtEnd& FreeEntry()
 {
-    for (DeviceAtEnd* device = devices.load(); device != nullptr; device = device->next) {
+    for (DeviceAtEnd* device = devices.load(); device != nullptr; device = device->Next) {
         if (Take(*device, DeviceAtEnd::Free, DeviceAtEnd::Filling)) {
             return *device;
         }
     }
     auto* device = new DeviceAtEnd;
-    device->next = devices.load();
-    while (!devices.compare_exchange_weak(device->next, device)) {
+    device->Next = devices.load();
+    while (!devices.compare_exchange_weak(device->Next, device)) {
     }
     return *device;
 }
@@ -121,10 +121,10 @@ void AbnormalEndRelease::Arm(int fd, const struct termios2& settings, const std:
 {
     GuardTheProcessOnce();
     DeviceAtEnd& device = FreeEntry();
-    device.fd = fd;
-    device.settings = settings;
-    device.lockFile = lockFile;
-    device.state = DeviceAtEnd::Armed;
+    device.Fd = fd;
+    device.Settings = settings;
+    device.LockFile = lockFile;
+    device.Stage = DeviceAtEnd::Armed;
     device_ = &device;
 }
 

@@ -66,8 +66,8 @@ int SetCharacterFormat(int fd, const CharacterFormat& format)
 {
     return ChangeSettings(fd, [&format](struct termios2& settings) {
         settings.c_cflag &= ~(CSIZE | PARENB | PARODD | CMSPAR | CSTOPB);
-        settings.c_cflag |= SizeFlag(format.dataBits) | ParityFlags(format.parity);
-        if (format.twoStopBits) {
+        settings.c_cflag |= SizeFlag(format.DataBits) | ParityFlags(format.Parity);
+        if (format.TwoStopBits) {
             settings.c_cflag |= CSTOPB;
         }
     });

@@ -10,9 +10,9 @@ int SetBitRate(int fd, unsigned bitsPerSecond);
 enum class Parity { None, Odd, Even, Mark, Space };
 
 struct CharacterFormat {
-    unsigned dataBits; // 5 to 8
-    Parity parity;
-    bool twoStopBits;
+    unsigned DataBits; // 5 to 8
+    ::Parity Parity;
+    bool TwoStopBits;
 };
 
 int SetCharacterFormat(int fd, const CharacterFormat& format);

@@ -7,9 +7,9 @@
 namespace {
 
 struct Table {
-    std::mutex lock;
-    HFILE lastHandle = 0;
-    std::map<HFILE, std::shared_ptr<SerialDevice>> ports;
+    std::mutex Lock;
+    HFILE LastHandle = 0;
+    std::map<HFILE, std::shared_ptr<SerialDevice>> Ports;
 };
 
 // Never destroyed: a port thread still running while the process exits must not meet a
@@ -25,29 +25,29 @@ Table& OpenPorts()
 HFILE AddOpenPort(std::shared_ptr<SerialDevice> device)
 {
     Table& table = OpenPorts();
-    const std::lock_guard guard(table.lock);
-    const HFILE handle = ++table.lastHandle;
-    table.ports.emplace(handle, std::move(device));
+    const std::lock_guard guard(table.Lock);
+    const HFILE handle = ++table.LastHandle;
+    table.Ports.emplace(handle, std::move(device));
     return handle;
 }
 
 std::shared_ptr<SerialDevice> FindOpenPort(HFILE handle)
 {
     Table& table = OpenPorts();
-    const std::lock_guard guard(table.lock);
-    const auto found = table.ports.find(handle);
-    return found == table.ports.end() ? nullptr : found->second;
+    const std::lock_guard guard(table.Lock);
+    const auto found = table.Ports.find(handle);
+    return found == table.Ports.end() ? nullptr : found->second;
 }
 
 std::shared_ptr<SerialDevice> RemoveOpenPort(HFILE handle)
 {
     Table& table = OpenPorts();
-    const std::lock_guard guard(table.lock);
-    const auto found = table.ports.find(handle);
-    if (found == table.ports.end()) {
+    const std::lock_guard guard(table.Lock);
+    const auto found = table.Ports.find(handle);
+    if (found == table.Ports.end()) {
         return nullptr;
     }
     std::shared_ptr<SerialDevice> device = std::move(found->second);
-    table.ports.erase(found);
+    table.Ports.erase(found);
     return device;
 }

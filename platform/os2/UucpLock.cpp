@@ -23,8 +23,8 @@ constexpr int Rounds = 3;
 // The lock files this process holds now, by path. Never destroyed, like the port table
 // whose devices hold them.
 struct HeldLocks {
-    std::mutex lock;
-    std::set<std::string> files;
+    std::mutex Lock;
+    std::set<std::string> Files;
 };
 
 HeldLocks& HeldHere()
@@ -36,8 +36,8 @@ HeldLocks& HeldHere()
 bool HeldByThisProcess(const std::string& file)
 {
     HeldLocks& held = HeldHere();
-    const std::lock_guard guard(held.lock);
-    return held.files.contains(file);
+    const std::lock_guard guard(held.Lock);
+    return held.Files.contains(file);
 }
 
 // The PID a lock file names: HDB UUCP writes it as ten characters and LF, Qt's QLockFile
@@ -96,8 +96,8 @@ std::string WriteOwnLock(const std::string& folder)
 UucpLock::UucpLock(std::string file) : file_(std::move(file))
 {
     HeldLocks& held = HeldHere();
-    const std::lock_guard guard(held.lock);
-    held.files.insert(file_);
+    const std::lock_guard guard(held.Lock);
+    held.Files.insert(file_);
 }
 
 UucpLock::~UucpLock()
@@ -125,8 +125,8 @@ void UucpLock::Release()
     }
     RemoveOwnUucpLock(file_.c_str());
     HeldLocks& held = HeldHere();
-    const std::lock_guard guard(held.lock);
-    held.files.erase(file_);
+    const std::lock_guard guard(held.Lock);
+    held.Files.erase(file_);
     file_.clear();
 }
 

@@ -40,12 +40,12 @@ std::string XDisplayProblem(int argc, char** argv)
 
 // One message of Qt's as it came, to be passed on later.
 struct HeldMessage {
-    QtMsgType type;
-    QByteArray file;
-    int line;
-    QByteArray function;
-    QByteArray category;
-    QString text;
+    QtMsgType Type;
+    QByteArray File;
+    int Line;
+    QByteArray Function;
+    QByteArray Category;
+    QString Text;
 };
 
 // Qt reports a window system that it cannot start with qFatal while the application object
@@ -76,22 +76,22 @@ std::string WhatStandsInTheWay(const QString& fatal)
 {
     const HeldMessage* firstOfPlatform = nullptr;
     for (const HeldMessage& message : held) {
-        if (message.category == XPlatformCategory) {
+        if (message.Category == XPlatformCategory) {
             return xDisplayProblem;
         }
-        if (firstOfPlatform == nullptr && message.category.startsWith("qt.qpa.")) {
+        if (firstOfPlatform == nullptr && message.Category.startsWith("qt.qpa.")) {
             firstOfPlatform = &message;
         }
     }
-    return ": " + FirstLine(firstOfPlatform != nullptr ? firstOfPlatform->text : fatal);
+    return ": " + FirstLine(firstOfPlatform != nullptr ? firstOfPlatform->Text : fatal);
 }
 
 void PassOn(const HeldMessage& message)
 {
     auto orNull = [](const QByteArray& text) { return text.isNull() ? nullptr : text.constData(); };
-    const QMessageLogContext context(orNull(message.file), message.line, orNull(message.function),
-                                     orNull(message.category));
-    qt_message_output(message.type, context, message.text);
+    const QMessageLogContext context(orNull(message.File), message.Line, orNull(message.Function),
+                                     orNull(message.Category));
+    qt_message_output(message.Type, context, message.Text);
 }
 
 void HoldDuringStart(QtMsgType type, const QMessageLogContext& context, const QString& text)
