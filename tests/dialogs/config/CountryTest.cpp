@@ -3,14 +3,13 @@
 // parser alone.
 
 #include "platform/classlib/Exception.h"
+#include "tests/support/Lines.h"
 #include "tests/support/NamedCases.h"
 #include "tests/support/NotebookFixture.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
-
-using Lines = std::vector<std::string>;
 
 namespace {
 

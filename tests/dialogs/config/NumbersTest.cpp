@@ -3,13 +3,12 @@
 // leaves in the log. How the lines of a reply read is tested on the parsers alone.
 
 #include "platform/classlib/Exception.h"
+#include "tests/support/Lines.h"
 #include "tests/support/NamedCases.h"
 #include "tests/support/NotebookFixture.h"
 
 #include <string>
 #include <vector>
-
-using Lines = std::vector<std::string>;
 
 namespace {
 

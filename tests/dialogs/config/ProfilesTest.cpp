@@ -3,14 +3,13 @@
 // them in the modem. How a listing's lines and tokens read is tested on the parser alone.
 
 #include "platform/classlib/Exception.h"
+#include "tests/support/Lines.h"
 #include "tests/support/NamedCases.h"
 #include "tests/support/NotebookFixture.h"
 #include "tools/modemsim/Listing.h"
 
 #include <string>
 #include <vector>
-
-using Lines = std::vector<std::string>;
 
 namespace {
 
