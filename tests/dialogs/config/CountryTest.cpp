@@ -118,8 +118,7 @@ TEST_F(CountryTest, AnErrorToTheSettingMakesNoStep)
 }
 
 // A reply to "+GCI?" and the item it leaves selected; Greece is selected before.
-struct AnswerCase {
-    std::string name;
+struct AnswerCase : NamedCase {
     Lines reply;
     int item;
 };

@@ -28,8 +28,7 @@ TEST_F(ProductInfoTest, TheSevenQueriesShowTheirValuesUnderTheirCaptionsInOrder)
 }
 
 // One query's reply as the modem may send it, and the items it adds.
-struct InfoCase {
-    std::string name;
+struct InfoCase : NamedCase {
     int nr;
     Lines reply;
     Lines items;

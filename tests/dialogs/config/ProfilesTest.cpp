@@ -51,8 +51,7 @@ protected:
     }
 };
 
-struct BuildCase {
-    std::string name;
+struct BuildCase : NamedCase {
     int profile;
     bool checked;
     int connectionReport, extendedResult, protocol, bundle;
@@ -144,8 +143,7 @@ TEST_F(ProfilesTest, AnErrorToTurningEchoBackOnFailsBeforeTheStep)
 
 // One settings line under the first header, read into page 0, which starts with every box
 // checked and item 0 chosen; the page's profile command shows what it holds afterwards.
-struct TokenCase {
-    std::string name;
+struct TokenCase : NamedCase {
     std::string line;
     std::string command;
 };
@@ -196,8 +194,7 @@ INSTANTIATE_TEST_SUITE_P(Tokens, BadSettingsLine,
 // Which line is a profile's settings line: only the one right after a header, and only a
 // line that begins with "STORED PROFILE" in upper case is a header. Page 0 then reads
 // "E0" and page 1 "V0"; both start with every box checked and item 0 chosen.
-struct HeaderCase {
-    std::string name;
+struct HeaderCase : NamedCase {
     Lines lines;
     bool profile0Read;
     bool profile1Read;
