@@ -2,6 +2,7 @@
 
 #include "tests/support/FileContent.h"
 #include "tests/support/FullFileSystems.h"
+#include "tests/support/Lines.h"
 #include "tests/support/NamedCases.h"
 #include "tests/support/WithoutPermissionOverride.h"
 
@@ -14,18 +15,9 @@
 
 namespace {
 
-std::vector<std::string> LinesOf(const TStrings& strings)
-{
-    std::vector<std::string> lines;
-    for (std::int32_t i = 0; i < strings.Count(); ++i) {
-        lines.push_back(strings.Get(i).str());
-    }
-    return lines;
-}
-
 struct TextCase : NamedCase {
     std::string text;
-    std::vector<std::string> lines;
+    Lines lines;
 };
 
 class SetTextStr : public testing::TestWithParam<TextCase> {};
@@ -50,7 +42,7 @@ TEST_P(SetTextStr, AppendTextStrAddsTheSameLinesBehindTheOldOnes)
     }
     appended.AppendTextStr(GetParam().text);
     roundTrip.SetTextStr(roundTrip.GetTextStr() + GetParam().text);
-    std::vector<std::string> expected{"old line", ""};
+    Lines expected{"old line", ""};
     expected.insert(expected.end(), GetParam().lines.begin(), GetParam().lines.end());
     EXPECT_EQ(LinesOf(appended), expected);
     EXPECT_EQ(LinesOf(appended), LinesOf(roundTrip));
@@ -76,7 +68,7 @@ TEST(TStrings, GetTextStrEndsEveryLineWithCrLfAndAppendingKeepsTheOldLines)
     log.Add("first");
     log.Add("");
     log.SetTextStr(log.GetTextStr() + "ATI0\r\nvalue\r\n\r\nOK\r\n");
-    EXPECT_EQ(LinesOf(log), (std::vector<std::string>{"first", "", "ATI0", "value", "", "OK"}));
+    EXPECT_EQ(LinesOf(log), (Lines{"first", "", "ATI0", "value", "", "OK"}));
     EXPECT_EQ(log.GetTextStr(), "first\r\n\r\nATI0\r\nvalue\r\n\r\nOK\r\n");
 }
 
@@ -86,7 +78,7 @@ TEST(TStrings, KeepsEqualLinesInOrder)
     list.Add("OK");
     list.Add("OK");
     EXPECT_EQ(list.Add("OK"), 2);
-    EXPECT_EQ(LinesOf(list), (std::vector<std::string>{"OK", "OK", "OK"}));
+    EXPECT_EQ(LinesOf(list), (Lines{"OK", "OK", "OK"}));
     list.Clear();
     EXPECT_EQ(list.Count(), 0);
 }

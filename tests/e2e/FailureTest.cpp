@@ -3,12 +3,12 @@
 
 #include "tests/e2e/ProgramOnXvfb.h"
 #include "tests/support/DefaultRead.h"
+#include "tests/support/Lines.h"
 #include "tests/support/NamedCases.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-using Lines = std::vector<std::string>;
 using modemsim::Fault;
 using modemsim::Trigger;
 

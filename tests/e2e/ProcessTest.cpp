@@ -4,6 +4,7 @@
 #include "tests/e2e/ProgramOnXvfb.h"
 #include "tests/support/DefaultRead.h"
 #include "tests/support/FileContent.h"
+#include "tests/support/Lines.h"
 #include "tests/support/NamedCases.h"
 #include "tests/support/PseudoTerminal.h"
 #include "tests/support/UucpLockText.h"
@@ -13,7 +14,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-using Lines = std::vector<std::string>;
 using modemsim::Fault;
 using modemsim::Trigger;
 

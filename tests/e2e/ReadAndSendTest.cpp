@@ -3,6 +3,7 @@
 
 #include "tests/e2e/ProgramOnXvfb.h"
 #include "tests/support/DefaultRead.h"
+#include "tests/support/Lines.h"
 
 #include <thread>
 #include <tuple>
@@ -10,7 +11,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-using Lines = std::vector<std::string>;
 
 const Lines SearchLines{"AT&F0", "ATE1V1", "ATI3"};
 

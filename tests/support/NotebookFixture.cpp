@@ -20,25 +20,12 @@ void NotebookFixture::TearDown()
     ModemOnCom::TearDown();
 }
 
-void NotebookFixture::AnswerWith(const std::string& command, const std::vector<std::string>& lines)
+void NotebookFixture::AnswerWith(const std::string& command, const Lines& lines)
 {
-    std::string bytes;
-    for (const std::string& line : lines) {
-        bytes += line + "\r\n";
-    }
-    modem.AddFault(modemsim::Trigger::Command(command), modemsim::Fault::Raw(bytes));
+    modem.AddFault(modemsim::Trigger::Command(command), modemsim::Fault::Raw(CrLfText(lines)));
 }
 
-std::vector<std::string> NotebookFixture::Log() const
+Lines NotebookFixture::Log() const
 {
     return LinesOf(form->ListBox1->Items());
-}
-
-std::vector<std::string> LinesOf(TStrings& lines)
-{
-    std::vector<std::string> result;
-    for (std::int32_t i = 0; i < lines.Count(); ++i) {
-        result.push_back(lines.Get(i).str());
-    }
-    return result;
 }

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "dialogs/Unit2.h"
+#include "tests/support/Lines.h"
 #include "tests/support/ModemOnCom.h"
 
 #include <memory>
 #include <string>
-#include <vector>
 
 // The real notebook form, offscreen, talking through the program's modem connection to a
 // simulated modem of its own.
@@ -16,14 +16,12 @@ protected:
 
     // The next time the modem receives "AT" + command, it answers exactly these lines, each
     // ended by CR LF, in place of its own answer.
-    void AnswerWith(const std::string& command, const std::vector<std::string>& lines);
+    void AnswerWith(const std::string& command, const Lines& lines);
 
-    std::vector<std::string> Log() const;
+    Lines Log() const;
     // What the modem has received, one command line each, without the CR.
-    std::vector<std::string> CommandLines() const { return modem.CommandLines(); }
+    Lines CommandLines() const { return modem.CommandLines(); }
     std::int32_t Progress() const { return form->ProgressBar1->Position(); }
 
     std::unique_ptr<TNotebookDlg1> form;
 };
-
-std::vector<std::string> LinesOf(TStrings& lines);

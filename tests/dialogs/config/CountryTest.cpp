@@ -3,14 +3,13 @@
 // parser alone.
 
 #include "platform/classlib/Exception.h"
+#include "tests/support/Lines.h"
 #include "tests/support/NamedCases.h"
 #include "tests/support/NotebookFixture.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
-
-using Lines = std::vector<std::string>;
 
 namespace {
 
@@ -119,8 +118,7 @@ TEST_F(CountryTest, AnErrorToTheSettingMakesNoStep)
 }
 
 // A reply to "+GCI?" and the item it leaves selected; Greece is selected before.
-struct AnswerCase {
-    std::string name;
+struct AnswerCase : NamedCase {
     Lines reply;
     int item;
 };

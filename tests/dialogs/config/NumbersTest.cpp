@@ -3,13 +3,12 @@
 // leaves in the log. How the lines of a reply read is tested on the parsers alone.
 
 #include "platform/classlib/Exception.h"
+#include "tests/support/Lines.h"
 #include "tests/support/NamedCases.h"
 #include "tests/support/NotebookFixture.h"
 
 #include <string>
 #include <vector>
-
-using Lines = std::vector<std::string>;
 
 namespace {
 
@@ -91,8 +90,7 @@ TEST_F(NumbersTest, ReadingALocalNumberAsksDigitThenOptionsAndLogsEveryLineOfBot
 // An option line as the modem may send it, and what it leaves on MSN entry 2. Every
 // control starts in the opposite state, so each one is seen to be written; presetTone
 // tells a tone that was set from one that was left alone.
-struct MsnOptionCase {
-    std::string name;
+struct MsnOptionCase : NamedCase {
     std::string line;
     int presetTone;
     bool pc, tel1, tel2;
@@ -119,8 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Values, MsnOptionLine,
                                          MsnOptionCase{"AllBitsTone4LeavesTone", "255", 2, true, true, true, 2}),
                          ByCaseName());
 
-struct LocalLineCase {
-    std::string name;
+struct LocalLineCase : NamedCase {
     std::string numberLine;
     std::string optionLine;
     int digit;
@@ -163,8 +160,7 @@ TEST_F(NumbersTest, EveryValueLineIsAppliedInTurn)
 
 // A value that does not convert fails the read at that line: the log holds the reply up
 // to the bad line and no further, that reply sets no control, and no step is made.
-struct BadValueCase {
-    std::string name;
+struct BadValueCase : NamedCase {
     std::string command;
     std::string line;
     bool numberQuery; // the first of the entry's two queries
@@ -227,8 +223,7 @@ TEST_F(NumbersTest, AValueBeforeAFailingLineStaysApplied)
 }
 
 // The number line goes into the edit as it stands.
-struct NumberLineCase {
-    std::string name;
+struct NumberLineCase : NamedCase {
     Lines reply;
     std::string number;
 };
@@ -260,8 +255,7 @@ INSTANTIATE_TEST_SUITE_P(Values, MsnNumberLine,
                          ByCaseName());
 
 // What the controls of an entry send as its option value.
-struct OptionWriteCase {
-    std::string name;
+struct OptionWriteCase : NamedCase {
     bool msn;
     bool pc, tel1, tel2;
     int tone;

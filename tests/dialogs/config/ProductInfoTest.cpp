@@ -3,13 +3,12 @@
 // which caption is tested on the parser alone.
 
 #include "platform/classlib/Exception.h"
+#include "tests/support/Lines.h"
 #include "tests/support/NamedCases.h"
 #include "tests/support/NotebookFixture.h"
 
 #include <string>
 #include <vector>
-
-using Lines = std::vector<std::string>;
 
 class ProductInfoTest : public NotebookFixture {};
 
@@ -29,8 +28,7 @@ TEST_F(ProductInfoTest, TheSevenQueriesShowTheirValuesUnderTheirCaptionsInOrder)
 }
 
 // One query's reply as the modem may send it, and the items it adds.
-struct InfoCase {
-    std::string name;
+struct InfoCase : NamedCase {
     int nr;
     Lines reply;
     Lines items;

@@ -3,14 +3,13 @@
 // them in the modem. How a listing's lines and tokens read is tested on the parser alone.
 
 #include "platform/classlib/Exception.h"
+#include "tests/support/Lines.h"
 #include "tests/support/NamedCases.h"
 #include "tests/support/NotebookFixture.h"
 #include "tools/modemsim/Listing.h"
 
 #include <string>
 #include <vector>
-
-using Lines = std::vector<std::string>;
 
 namespace {
 
@@ -52,8 +51,7 @@ protected:
     }
 };
 
-struct BuildCase {
-    std::string name;
+struct BuildCase : NamedCase {
     int profile;
     bool checked;
     int connectionReport, extendedResult, protocol, bundle;
@@ -145,8 +143,7 @@ TEST_F(ProfilesTest, AnErrorToTurningEchoBackOnFailsBeforeTheStep)
 
 // One settings line under the first header, read into page 0, which starts with every box
 // checked and item 0 chosen; the page's profile command shows what it holds afterwards.
-struct TokenCase {
-    std::string name;
+struct TokenCase : NamedCase {
     std::string line;
     std::string command;
 };
@@ -197,8 +194,7 @@ INSTANTIATE_TEST_SUITE_P(Tokens, BadSettingsLine,
 // Which line is a profile's settings line: only the one right after a header, and only a
 // line that begins with "STORED PROFILE" in upper case is a header. Page 0 then reads
 // "E0" and page 1 "V0"; both start with every box checked and item 0 chosen.
-struct HeaderCase {
-    std::string name;
+struct HeaderCase : NamedCase {
     Lines lines;
     bool profile0Read;
     bool profile1Read;

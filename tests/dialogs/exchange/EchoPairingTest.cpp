@@ -6,6 +6,7 @@
 #include "dialogs/Unit3Waits.h"
 #include "link/Unit4.h"
 #include "link/Unit5.h"
+#include "tests/support/Lines.h"
 #include "tests/support/NamedCases.h"
 #include "tests/support/NotebookFixture.h"
 #include "tests/support/Raised.h"
@@ -23,7 +24,6 @@ namespace {
 using namespace std::chrono_literals;
 using modemsim::Fault;
 using modemsim::Trigger;
-using Lines = std::vector<std::string>;
 
 // The notebook as a read or a send has it: the modem was told to echo.
 class EchoedExchange : public NotebookFixture {

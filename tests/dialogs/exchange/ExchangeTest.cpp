@@ -1,6 +1,7 @@
 #include "dialogs/Unit2.h"
 #include "dialogs/Unit3.h"
 #include "link/Unit4.h"
+#include "tests/support/Lines.h"
 #include "tests/support/ModemOnCom.h"
 #include "tests/support/NamedCases.h"
 #include "tests/support/Raised.h"
@@ -18,16 +19,6 @@ namespace {
 using namespace std::chrono_literals;
 using modemsim::Fault;
 using modemsim::Trigger;
-using Lines = std::vector<std::string>;
-
-Lines LinesOf(const TStrings& list)
-{
-    Lines lines;
-    for (std::int32_t i = 0; i < list.Count(); ++i) {
-        lines.push_back(list.Get(i).str());
-    }
-    return lines;
-}
 
 // The notebook form on a port whose modem is the simulated one.
 class Exchange : public ModemOnCom {

@@ -1,6 +1,7 @@
 #include "dialogs/Unit2.h"
 #include "dialogs/Unit3.h"
 #include "platform/classlib/Conversions.h"
+#include "tests/support/Lines.h"
 #include "tests/support/ModalPresser.h"
 #include "tests/support/NamedCases.h"
 
@@ -12,27 +13,16 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-// Outside any namespace, as Qt's resource registration must be.
-static void RegisterFormResources()
-{
-    Q_INIT_RESOURCE(forms);
-}
-
 namespace {
 
+// The notebook as the program's main form. Each test has an application object of its own in
+// place of the start-up's, so that the form becomes its main form and its message loop has
+// not ended yet; the start-up's comes back afterwards.
 class NotebookForm : public testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        RegisterFormResources();
-        Unit3Init();
-        Unit2Init();
-    }
-    // As at the program's end: the connection that Unit3Init made goes with its threads.
-    static void TearDownTestSuite() { Unit3Exit(); }
-
     void SetUp() override
     {
+        startUpApplication_ = Application;
         application_ = std::make_unique<TApplication>();
         application_->CreateForm(NotebookDlg1);
         ASSERT_NE(NotebookDlg1, nullptr);
@@ -43,10 +33,14 @@ protected:
     {
         application_.reset();
         NotebookDlg1 = nullptr;
+        Application = startUpApplication_;
     }
 
     std::unique_ptr<TApplication> application_;
     TNotebookDlg1* form_ = nullptr;
+
+private:
+    TApplication* startUpApplication_ = nullptr;
 };
 
 struct Family {
@@ -101,18 +95,9 @@ TEST_F(NotebookForm, EveryNumberedControlHasExactlyItsNameClassAndRange)
     EXPECT_EQ(form_->FindComponent("checkbox7"), nullptr);
 }
 
-std::vector<std::string> ItemsOf(TComboBox& box)
-{
-    std::vector<std::string> items;
-    for (std::int32_t i = 0; i < box.Items().Count(); ++i) {
-        items.push_back(box.Items().Get(i).str());
-    }
-    return items;
-}
-
 TEST_F(NotebookForm, ComboBoxesHoldTheirItemsInTheStoredOrder)
 {
-    const std::vector<std::vector<std::string>> profileItems = {
+    const std::vector<Lines> profileItems = {
         {"DTE", "Full", "DCE"},
         {"Terse", "Medium", "Most", "All"},
         {"Reserved", "PPP", "Reserved (X.25)", "X.75", "Reserved (V.120)"},
@@ -121,13 +106,13 @@ TEST_F(NotebookForm, ComboBoxesHoldTheirItemsInTheStoredOrder)
     for (int nr = 1; nr <= 8; ++nr) {
         auto* box = qobject_cast<TComboBox*>(form_->FindComponent("ComboBox" + IntToStr(nr)));
         ASSERT_NE(box, nullptr);
-        EXPECT_EQ(ItemsOf(*box), profileItems[static_cast<std::size_t>((nr - 1) / 2)]) << nr;
+        EXPECT_EQ(LinesOf(box->Items()), profileItems[static_cast<std::size_t>((nr - 1) / 2)]) << nr;
         EXPECT_FALSE(box->ComboBoxWidget()->isEditable());
     }
-    EXPECT_EQ(ItemsOf(*form_->ComboBox9),
-              (std::vector<std::string>{"Austria", "Belgium", "Denmark", "Findland", "France", "Germany", "Greece",
-                                        "Ireland", "Iceland", "Italy", "Lichtenstein", "Luxembourg", "Netherlands",
-                                        "Norway", "Portugal", "Spain", "Sweden", "Switzerland", "United Kingdom"}));
+    EXPECT_EQ(LinesOf(form_->ComboBox9->Items()),
+              (Lines{"Austria", "Belgium", "Denmark", "Findland", "France", "Germany", "Greece", "Ireland", "Iceland",
+                     "Italy", "Lichtenstein", "Luxembourg", "Netherlands", "Norway", "Portugal", "Spain", "Sweden",
+                     "Switzerland", "United Kingdom"}));
 }
 
 struct SpinCase : NamedCase {

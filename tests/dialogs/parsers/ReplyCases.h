@@ -2,6 +2,7 @@
 
 #include "dialogs/Unit2ValueLines.h"
 #include "platform/classlib/StringList.h"
+#include "tests/support/Lines.h"
 #include "tests/support/NamedCases.h"
 
 #include <cstdint>
@@ -9,8 +10,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-using Lines = std::vector<std::string>;
 
 // A reply list as ReadReply leaves it: the lines in the order of arrival, the echo first.
 class ReplyOf : public TStringList {

@@ -4,6 +4,7 @@
 #include "link/Unit5.h"
 #include "tests/dialogs/sequences/SequenceFixture.h"
 #include "tests/support/DefaultRead.h"
+#include "tests/support/Lines.h"
 #include "tests/support/ModalPresser.h"
 #include "tests/support/NamedCases.h"
 
@@ -17,7 +18,6 @@ namespace {
 using namespace std::chrono_literals;
 using modemsim::Fault;
 using modemsim::Trigger;
-using Lines = std::vector<std::string>;
 
 // The bytes without their line breaks, so that a line the log holds in two pieces compares
 // like the whole.

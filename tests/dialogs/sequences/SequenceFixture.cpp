@@ -5,15 +5,6 @@
 
 #include <cstdlib>
 
-std::string CrLfText(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const std::string& line : lines) {
-        text += line + "\r\n";
-    }
-    return text;
-}
-
 void UseCommandLine(std::vector<std::string> arguments)
 {
     arguments.insert(arguments.begin(), "tovik-setup");
@@ -58,9 +49,9 @@ Answered Sequence::Send(const char* answer)
     return {warning.Pressed(), warning.Title(), warning.Text(), warning.SourceText()};
 }
 
-std::vector<std::string> Sequence::ProductLinesShown() const
+Lines Sequence::ProductLinesShown() const
 {
-    std::vector<std::string> shown;
+    Lines shown;
     for (const std::string& line : LinesOf(form->ListBox2->Items())) {
         const std::size_t colon = line.find(" : ");
         shown.push_back(colon == std::string::npos ? line : line.substr(colon + 3));

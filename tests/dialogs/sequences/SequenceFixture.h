@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/support/FileContent.h"
+#include "tests/support/Lines.h"
 #include "tests/support/NotebookFixture.h"
 
 #include <QByteArray>
@@ -8,9 +9,6 @@
 #include <filesystem>
 #include <string>
 #include <vector>
-
-// Every line followed by CR LF, as "modem.log" holds them.
-std::string CrLfText(const std::vector<std::string>& lines);
 
 // The program's command line as if it had been started with these arguments.
 void UseCommandLine(std::vector<std::string> arguments);
@@ -42,7 +40,7 @@ protected:
     Answered Send(const char* answer = "&Yes");
 
     // The page "Information" puts a caption before each line; the modem's text follows it.
-    std::vector<std::string> ProductLinesShown() const;
+    Lines ProductLinesShown() const;
     std::string LogFile() const;
     bool LogFileExists() const { return std::filesystem::exists("modem.log"); }
 

@@ -4,6 +4,7 @@
 #include "tests/dialogs/sequences/SequenceFixture.h"
 #include "tests/support/DefaultRead.h"
 #include "tests/support/FullFileSystems.h"
+#include "tests/support/Lines.h"
 #include "tests/support/ModalPresser.h"
 #include "tests/support/NamedCases.h"
 #include "tests/support/WithoutPermissionOverride.h"
@@ -21,7 +22,6 @@ namespace {
 
 using modemsim::Fault;
 using modemsim::Trigger;
-using Lines = std::vector<std::string>;
 
 // What stood in modem.log before the program ran.
 const std::string EarlierLog = "an earlier log\r\nOK\r\n";
