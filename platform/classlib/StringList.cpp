@@ -17,7 +17,7 @@ std::string TStrings::GetTextStr() const
 
 namespace {
 
-// Adds one piece between two breaks, cut into lines of at most 255 characters.
+// Adds one piece between two breaks, cut into lines of at most ShortString::MaxLength.
 void AddPiece(TStrings& lines, std::string_view piece)
 {
     if (piece.empty()) {

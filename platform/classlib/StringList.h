@@ -32,13 +32,14 @@ public:
     virtual std::int32_t Add(const ShortString& line) = 0;
     virtual void Clear() = 0;
 
-    // Every line followed by CR LF. Not a short string: the whole list easily passes 255.
+    // Every line followed by CR LF. Not a short string: the whole list easily passes
+    // ShortString::MaxLength.
     std::string GetTextStr() const;
 
     // Replaces every line by the lines of text. A line ends at CR, at LF or at CR LF (one
     // break); LF CR and CR CR are two breaks. A last piece without a break is a line, a
     // break at the very end adds no empty line, an empty text gives no lines. A piece
-    // longer than 255 characters becomes lines of 255 characters each.
+    // longer than ShortString::MaxLength becomes lines of that length each.
     void SetTextStr(std::string_view text);
     // Adds the lines of text behind those already there, cut as SetTextStr cuts them. It does
     // to the list what SetTextStr(GetTextStr() + text) does, at the cost of text alone.

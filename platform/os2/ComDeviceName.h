@@ -4,7 +4,8 @@
 
 #include <string>
 
-// n of a name "COM" n, n from 1 to 255 written without leading zeros; 0 for any other name.
+// n of a name "COM" n, n from 1 to HighestPort written without leading zeros; 0 for any
+// other name.
 unsigned ComPortNumber(const ShortString& name);
 
 // The device that COM n stands for: the value of the environment variable COMn when it is

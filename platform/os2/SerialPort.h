@@ -6,7 +6,7 @@
 // The serial port calls of the control program, on a Linux tty.
 //
 // "COM" n names the device in the environment variable COMn when it is set, otherwise
-// /dev/ttyS(n-1); n runs from 1 to 255. A port is opened for exclusive use: another
+// /dev/ttyS(n-1); n runs from 1 to HighestPort (ComDeviceName.cpp). A port is opened for exclusive use: another
 // process that holds the device (a UUCP lock file of a live process, flock, TIOCEXCL) makes
 // the open fail. Every failed open writes one line to standard error saying why, since the
 // program itself only reports that the port could not be opened.
@@ -43,11 +43,11 @@ constexpr ULONG DEV_FLUSHINPUT = 0x01;
 APIRET DosOpen(const ShortString& name, HFILE& handle, ULONG openFlags, ULONG openMode);
 APIRET DosClose(HFILE handle);
 
-// The receive-queue query waits up to 100 ms for input when none is waiting, and the
-// transmit-queue query up to 10 ms for room when the device takes no more, so that a
-// thread polling an idle or stalled port does not hold a core. The transmit queue counts as
-// full whenever the device would refuse a write, so a byte written after the query has
-// reported room is taken. On a device that has hung up both fail at once (ERROR_GEN_FAILURE).
+// The receive-queue query waits a while for input when none is waiting (ReceiveWaitMs in
+// QueueCounts.cpp), and the transmit-queue query for room when the device takes no more
+// (TransmitWaitMs), so that a thread polling an idle or stalled port does not hold a core.
+// The transmit queue counts as full whenever the device would refuse a write, so a byte
+// written after the query has reported room is taken. On a device that has hung up both fail at once (ERROR_GEN_FAILURE).
 APIRET DosDevIOCtl(HFILE handle, ULONG category, ULONG function, const void* param, ULONG paramLen, void* data,
                    ULONG dataLen);
 

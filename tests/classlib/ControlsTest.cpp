@@ -5,11 +5,14 @@
 #include "tests/support/NamedCases.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -136,6 +139,55 @@ INSTANTIATE_TEST_SUITE_P(Positions, ProgressBar,
                                          ProgressCase{"AtTheMaximum", 17, 17, 100, 100},
                                          ProgressCase{"BelowZero", 22, -3, 0, 0}),
                          ByCaseName());
+
+// What the offscreen screen holds of the bar's window is what was last painted there; grab()
+// draws the bar afresh as it now stands.
+bool ScreenShowsTheBarAsItStands(const TProgressBar& bar)
+{
+    QProgressBar* widget = bar.Bar();
+    const QImage onScreen = widget->screen()->grabWindow(widget->winId()).toImage();
+    const QImage asItStands = widget->grab().toImage();
+    return onScreen.convertToFormat(QImage::Format_RGB32) == asItStands.convertToFormat(QImage::Format_RGB32);
+}
+
+// A bar of its own window, shown on the offscreen screen, at position 0 of max.
+class ShownProgressBar : public testing::Test {
+protected:
+    void Show(int max)
+    {
+        bar.SetMax(max);
+        bar.Bar()->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(bar.Bar()));
+        QCoreApplication::processEvents();
+    }
+
+    TProgressBar bar{nullptr};
+};
+
+// As the dialogs do it: a step, then the wait for the modem processes the messages.
+TEST_F(ShownProgressBar, EveryStepReachesTheScreenWithTheMessagesProcessedAfterIt)
+{
+    Show(17);
+    QImage before = bar.Bar()->grab().toImage();
+    for (int position = 1; position <= 18; ++position) {
+        bar.SetPosition(position);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(ScreenShowsTheBarAsItStands(bar)) << "position " << position;
+        const QImage now = bar.Bar()->grab().toImage();
+        EXPECT_EQ(now != before, position <= 17) << "a step within the bar changes what it shows";
+        before = now;
+    }
+}
+
+// The last step of a sequence may be followed by no messages before the bar is hidden.
+TEST_F(ShownProgressBar, TheStepThatFillsTheBarReachesTheScreenAtOnce)
+{
+    Show(17);
+    bar.SetPosition(16);
+    QCoreApplication::processEvents();
+    bar.SetPosition(17);
+    EXPECT_TRUE(ScreenShowsTheBarAsItStands(bar));
+}
 
 TEST(ListBox, KeepsItemsInTheOrderAddedWithDuplicates)
 {

@@ -46,14 +46,25 @@ std::int32_t TProgressBar::Percent() const
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(share, 0, 100));
 }
 
+// A change is painted when messages are next processed, not at once, so that a step costs
+// the work it counts no paint of its own: whoever steps the bar processes messages while the
+// next piece of work goes on. The change that fills the bar is painted at once, since it ends
+// the work shown and the bar may be hidden before any message is processed.
 void TProgressBar::ShowPosition()
 {
+    const bool fills = Percent() == 100 && Bar()->value() < 100;
+    // QProgressBar itself repaints at once whenever its value moves the bar; re-enabling
+    // updates asks for the one deferred paint.
+    Bar()->setUpdatesEnabled(false);
     // Qt drops a value outside its range, so the bar is given the share it is to show and
     // Position keeps what was set.
     Bar()->setRange(0, 100);
     Bar()->setValue(Percent());
     Bar()->setFormat(QStringLiteral("%1 %").arg(Percent()));
-    Bar()->repaint();
+    Bar()->setUpdatesEnabled(true);
+    if (fills) {
+        Bar()->repaint();
+    }
 }
 
 bool TProgressBar::ReadProperty(const TFormProperty& property)
