@@ -20,6 +20,9 @@ constexpr ULONG StalledPortPause = 10;
 // A handle whose device has hung up or failed, or that the connection has closed, moves
 // nothing any more; the thread looks this often whether it has been handed another.
 constexpr ULONG DeadHandlePause = 100;
+// A query that fails once may be a passing hitch of the driver; one that fails this many
+// times in a row, StalledPortPause apart, names a handle that is dead.
+constexpr int FailuresOfADeadHandle = 5;
 
 struct QueueCount {
     std::uint16_t Count = 0;
@@ -47,6 +50,21 @@ void AwaitAnotherHandle(const std::atomic<HFILE>& current, HFILE dead, const TTh
 }
 
 } // namespace
+
+bool QueryFailures::DeadAfterOneMore()
+{
+    if (++inARow_ < FailuresOfADeadHandle) {
+        DosSleep(StalledPortPause);
+        return false;
+    }
+    inARow_ = 0;
+    return true;
+}
+
+void QueryFailures::Answered()
+{
+    inARow_ = 0;
+}
 
 TcomportThread::TcomportThread(bool CreateSuspended) : TThread(CreateSuspended), Buffer(RingSize)
 {
@@ -139,9 +157,12 @@ void TcomportThread::MoveReceivedBytes()
     const HFILE handle = PortHandle.load();
     QueueCount queue;
     if (!QueryQueue(handle, ASYNC_GETINQUECOUNT, queue)) {
-        GiveUp(handle);
+        if (failures_.DeadAfterOneMore()) {
+            GiveUp(handle);
+        }
         return;
     }
+    failures_.Answered();
     if (MoveBytes(handle, queue.Count) == 0 && queue.Count > 0) {
         DosSleep(StalledPortPause);
     }
@@ -245,10 +266,13 @@ void TcomportOutThread::SendByteIfRoom()
     const HFILE handle = PortHandle.load();
     QueueCount queue;
     if (!QueryQueue(handle, ASYNC_GETOUTQUECOUNT, queue)) {
-        // Nothing leaves through this handle any more; what is queued waits for the next.
-        AwaitAnotherHandle(PortHandle, handle, *this);
+        // Nothing leaves through a dead handle; what is queued waits for the next.
+        if (failures_.DeadAfterOneMore()) {
+            AwaitAnotherHandle(PortHandle, handle, *this);
+        }
         return;
     }
+    failures_.Answered();
     if (queue.Count >= queue.Size) {
         return;
     }

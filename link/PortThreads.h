@@ -29,6 +29,18 @@ constexpr std::chrono::milliseconds LinkWaitLimit{10};
 // A line read without a deadline of its own ends only at its CR or at ReplyTimeout of silence.
 constexpr TDateTime NoDeadline = std::numeric_limits<TDateTime>::infinity();
 
+// The driver's answers to one thread's queries on its handle. A query that fails once may be
+// a passing hitch; a handle whose queries fail again and again, a short pause apart, is dead.
+class QueryFailures {
+public:
+    // After a failed query: true once the handle counts as dead; until then it pauses.
+    bool DeadAfterOneMore();
+    void Answered();
+
+private:
+    int inARow_ = 0;
+};
+
 // Moves every received byte into its ring; the main thread takes them out.
 class TcomportThread : public TThread {
 public:
@@ -80,6 +92,7 @@ private:
     std::atomic<std::uint64_t> bytesMovedIn_{0};
     // The handle the reader gave up on; 0 while it has given up on none.
     std::atomic<HFILE> deadHandle_{0};
+    QueryFailures failures_;
 };
 
 // Sends the bytes queued in its ring one at a time, each when the driver has room.
@@ -118,6 +131,7 @@ private:
     TEvent queued_;
     // Set when the writer has taken the last byte queued.
     TEvent emptied_;
+    QueryFailures failures_;
     std::atomic<std::uint64_t> idleWaitsWoken_{0};
     std::atomic<std::uint64_t> idleWaitsRunOut_{0};
 };
