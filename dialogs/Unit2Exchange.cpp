@@ -145,9 +145,10 @@ void TNotebookDlg1::ReadReply(TStrings& Reply)
 
 // A final result line before the echo of its command may be the end of an earlier reply
 // that came late. It ends this reply when nothing but LFs, which no line holds, comes within
-// FinalLineSettle, or once the device has gone; the modem has then answered without its echo, and is taken to echo no
-// more for the rest of the sequence. A line that begins meanwhile shows that it was that
-// earlier end, and the LFs taken go as the line reader drops them.
+// FinalLineSettle, or once the device has gone; the modem has then answered without its
+// echo, and is taken to echo no more for the rest of the sequence. A line that begins
+// meanwhile shows that it was that earlier end, and the LFs taken go as the line reader
+// drops them.
 bool TNotebookDlg1::QuietBehindFinalLine()
 {
     const TDateTime since = Now();
@@ -178,8 +179,8 @@ void TNotebookDlg1::LogReply()
 
 // The reply to a command that may switch the echo or the result codes off, unjudged: what
 // came within the pause, and if its final result line was not among it, what comes until it
-// does, the device has gone or RawReplyLimit is spent. Bytes beyond the 255 kept are still taken, so that they do
-// not pose as the start of the next reply.
+// does, the device has gone or RawReplyLimit is spent. Bytes beyond the 255 kept are still
+// taken, so that they do not pose as the start of the next reply.
 void TNotebookDlg1::LogRawReply()
 {
     WaitForWriter(Now(), WhileWaiting::WindowRuns);

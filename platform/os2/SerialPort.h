@@ -47,7 +47,8 @@ APIRET DosClose(HFILE handle);
 // QueueCounts.cpp), and the transmit-queue query for room when the device takes no more
 // (TransmitWaitMs), so that a thread polling an idle or stalled port does not hold a core.
 // The transmit queue counts as full whenever the device would refuse a write, so a byte
-// written after the query has reported room is taken. On a device that has hung up both fail at once (ERROR_GEN_FAILURE).
+// written after the query has reported room is taken. On a device that has hung up both
+// fail at once (ERROR_GEN_FAILURE).
 APIRET DosDevIOCtl(HFILE handle, ULONG category, ULONG function, const void* param, ULONG paramLen, void* data,
                    ULONG dataLen);
 
